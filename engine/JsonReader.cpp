@@ -43,14 +43,15 @@ Value convert(const cJSON* item) {
     return Value();
 }
 
-// Whole text must be one JSON value: trailing text, or a NUL byte outside a string, is an error.
+// The whole text must be one JSON value: trailing text is an error.
 std::optional<Value> parseText(const std::string& text, size_t& errorOffset) {
     errorOffset = 0;
     const char* end = nullptr;
-    // The length includes the terminating NUL so cJSON can check that nothing follows.
+    // The length includes the terminating NUL so cJSON can check that nothing follows
+    // (cJSON counts NUL bytes as blanks there, so only blanks and NULs may trail).
     std::unique_ptr<cJSON, JsonDeleter> root(
         cJSON_ParseWithLengthOpts(text.c_str(), text.size() + 1, &end, 1));
-    if (!root || end != text.c_str() + text.size()) {
+    if (!root) {
         if (end && end >= text.c_str() && end <= text.c_str() + text.size())
             errorOffset = static_cast<size_t>(end - text.c_str());
         return std::nullopt;

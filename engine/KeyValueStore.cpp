@@ -6,9 +6,11 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <charconv>
 #include <climits>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <memory>
 
 #include "engine/FileUtils.h"
@@ -84,6 +86,30 @@ bool fromHex(const std::string& hex, std::string& out) {
     return true;
 }
 
+// Floats are kept as the exact double of the float; written and shown as the float's own
+// shortest text, so 0.1f is "0.1" and not the digits of its double.
+float toFloat(double d) {
+    // Out-of-range double to float is undefined behaviour; saturate to infinity instead.
+    if (d > std::numeric_limits<float>::max()) return std::numeric_limits<float>::infinity();
+    if (d < -std::numeric_limits<float>::max()) return -std::numeric_limits<float>::infinity();
+    return static_cast<float>(d);
+}
+
+std::string floatText(double d) {
+    char buf[32];
+    auto r = std::to_chars(buf, buf + sizeof buf, toFloat(d));
+    return std::string(buf, r.ptr);
+}
+
+double floatFileNumber(double d) {
+    const std::string text = floatText(d);
+    double out = d;
+    std::from_chars(text.data(), text.data() + text.size(), out);
+    return out;
+}
+
+double asStoredFloat(double d) { return static_cast<double>(toFloat(d)); }
+
 struct JsonDeleter {
     void operator()(cJSON* p) const { cJSON_Delete(p); }
 };
@@ -109,7 +135,10 @@ std::unique_ptr<char, decltype(&cJSON_free)> serialize(const std::map<std::strin
                 tag = "i";
                 item = cJSON_CreateNumber(static_cast<double>(value.asInt()));
                 break;
-            case Value::Type::Real: tag = "f"; item = cJSON_CreateNumber(value.asDouble()); break;
+            case Value::Type::Real:
+                tag = "f";
+                item = cJSON_CreateNumber(floatFileNumber(value.asDouble()));
+                break;
             default: {
                 const std::string s = value.asString();
                 const bool plain = isPlainText(s);
@@ -129,7 +158,7 @@ std::unique_ptr<char, decltype(&cJSON_free)> serialize(const std::map<std::strin
     return std::unique_ptr<char, decltype(&cJSON_free)>(cJSON_Print(root.get()), &cJSON_free);
 }
 
-// Reads the file's JSON into values; on a wrong shape, says why and leaves values unspecified.
+// Reads the file's JSON into values; on a wrong shape, says why (values are then partial).
 bool decode(const Value& root, std::map<std::string, Value>& values, std::string& why) {
     if (!root.isDictionary()) {
         why = "not a JSON object";
@@ -145,7 +174,8 @@ bool decode(const Value& root, std::map<std::string, Value>& values, std::string
             const std::string t = tag.asString();
             if (t == "b" && v.isBool()) values[key] = v;
             else if (t == "i" && v.isInt()) values[key] = v;
-            else if (t == "f" && v.isNumber()) values[key] = Value(v.asDouble());
+            else if (t == "f" && v.isNumber() && std::isfinite(asStoredFloat(v.asDouble())))
+                values[key] = Value(asStoredFloat(v.asDouble()));
             else if (t == "s" && v.isString()) values[key] = v;
             else if (t == "sx" && v.isString()) {
                 std::string bytes;
@@ -330,7 +360,8 @@ float KeyValueStore::getFloat(const std::string& key, float defaultValue) const 
 
 std::string KeyValueStore::getString(const std::string& key, const std::string& defaultValue) const {
     auto it = values_.find(key);
-    return it == values_.end() ? defaultValue : it->second.asString();
+    if (it == values_.end()) return defaultValue;
+    return it->second.isReal() ? floatText(it->second.asDouble()) : it->second.asString();
 }
 
 void KeyValueStore::put(const std::string& key, Value value) noexcept {

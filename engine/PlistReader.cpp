@@ -54,7 +54,10 @@ Value convert(plist_t node) {
         case PLIST_DATE: {
             int32_t sec = 0, usec = 0;
             plist_get_date_val(node, &sec, &usec);
-            return Value(static_cast<double>(sec) + static_cast<double>(usec) / 1e6);
+            // libplist truncates toward zero and gives usec without its sign, so before 2001
+            // the fraction counts backwards (a date in the second before 2001 loses its sign).
+            const double fraction = static_cast<double>(usec) / 1e6;
+            return Value(sec < 0 ? sec - fraction : sec + fraction);
         }
         case PLIST_STRING: {
             char* raw = nullptr;

@@ -116,6 +116,13 @@ double Value::asDouble() const {
     }
 }
 
+float Value::asFloat() const {
+    double d = asDouble();
+    if (d > std::numeric_limits<float>::max()) return std::numeric_limits<float>::infinity();
+    if (d < -std::numeric_limits<float>::max()) return -std::numeric_limits<float>::infinity();
+    return static_cast<float>(d);
+}
+
 std::string Value::asString() const {
     switch (type()) {
         case Type::Bool: return std::get<bool>(data_) ? "true" : "false";

@@ -42,7 +42,8 @@ public:
     // Reals truncate toward zero and saturate; text is read as a number (0 if it is none).
     int64_t asInt() const;
     double asDouble() const;
-    float asFloat() const { return static_cast<float>(asDouble()); }
+    // Beyond float's range gives an infinity of the same sign.
+    float asFloat() const;
     // Numbers give their shortest exact text; containers and null give "".
     std::string asString() const;
     // Empty containers when the type differs.

@@ -1,0 +1,99 @@
+#include "engine/FileUtils.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <string>
+
+#include "TempDir.h"
+#include "harness/LogCapture.h"
+
+using engine::FileUtils;
+
+namespace {
+
+class FileUtilsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        previous_ = FileUtils::assetRoot();
+        FileUtils::setAssetRoot(root_.path());
+    }
+    void TearDown() override { FileUtils::setAssetRoot(previous_); }
+
+    engine_test::TempDir root_;
+    std::string previous_;
+};
+
+TEST_F(FileUtilsTest, NamesInsideTheFolderResolveUnderIt) {
+    const char* names[] = {"a.png", "sub/b.png", "./c.png", "a..b.png", "..png", "...", "x/.../y",
+                           "sounds/tap.mp3", "dir/"};
+    for (const char* name : names) {
+        SCOPED_TRACE(name);
+        testing_support::LogCapture log;
+        EXPECT_EQ(FileUtils::fullPathFor(name), root_.path() + "/" + name);
+        EXPECT_TRUE(log.lines().empty());
+    }
+}
+
+TEST_F(FileUtilsTest, NamesLeavingTheFolderAreRefusedAndLogged) {
+    const std::string names[] = {"",         "/etc/passwd", "..",          "../x.png",
+                                 "a/../b",   "a/..",        "a/b/../../c", "..\\x.png",
+                                 "a\\..\\b", "\\x.png",     "./../x",      std::string("a\0/../../x", 10)};
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name);
+        testing_support::LogCapture log;
+        EXPECT_EQ(FileUtils::fullPathFor(name), "");
+        ASSERT_EQ(log.lines().size(), 1u);
+        EXPECT_NE(log.lines()[0].find("FileUtils: refused"), std::string::npos);
+    }
+}
+
+TEST_F(FileUtilsTest, ReadsBytesOfFilesInTheFolderOnly) {
+    const std::string bytes("pic\0\xff\x01 data", 11);
+    ::mkdir((root_ / "sub").c_str(), 0755);
+    engine_test::writeFile(root_ / "sub/pic.bin", bytes);
+    engine_test::writeFile(root_ / "empty.txt", "");
+    // A real file just outside the asset folder must stay out of reach.
+    engine_test::TempDir outside;
+    engine_test::writeFile(outside / "secret.txt", "secret");
+    const std::string escape = "../" + outside.path().substr(outside.path().rfind('/') + 1) + "/secret.txt";
+    ASSERT_TRUE(engine_test::fileExists(root_.path() + "/" + escape));
+
+    testing_support::LogCapture log;
+    std::string out = "stale";
+    EXPECT_TRUE(FileUtils::readBytes("sub/pic.bin", out));
+    EXPECT_EQ(out, bytes);
+    EXPECT_TRUE(FileUtils::exists("sub/pic.bin"));
+    EXPECT_TRUE(FileUtils::readBytes("empty.txt", out));
+    EXPECT_EQ(out, "");
+
+    out = "stale";
+    EXPECT_FALSE(FileUtils::readBytes("missing.png", out));
+    EXPECT_EQ(out, "");
+    EXPECT_FALSE(FileUtils::exists("missing.png"));
+    EXPECT_FALSE(FileUtils::exists("sub"));  // a folder is not a file
+    out = "stale";
+    EXPECT_FALSE(FileUtils::readBytes("sub", out));
+    EXPECT_EQ(out, "");
+    EXPECT_TRUE(log.lines().empty()) << "a missing file is the caller's to report";
+
+    out = "stale";
+    EXPECT_FALSE(FileUtils::readBytes(escape, out));
+    EXPECT_EQ(out, "");
+    EXPECT_FALSE(FileUtils::exists(escape));
+    EXPECT_FALSE(FileUtils::readBytes(outside / "secret.txt", out));
+    EXPECT_EQ(log.count("FileUtils: refused"), 3u);
+}
+
+TEST_F(FileUtilsTest, RootWithoutTrailingSlashesAndEmptyRoot) {
+    FileUtils::setAssetRoot(root_.path() + "//");
+    EXPECT_EQ(FileUtils::assetRoot(), root_.path());
+    EXPECT_EQ(FileUtils::fullPathFor("x.png"), root_.path() + "/x.png");
+    FileUtils::setAssetRoot("/");
+    EXPECT_EQ(FileUtils::fullPathFor("x.png"), "/x.png");
+    FileUtils::setAssetRoot("");
+    EXPECT_EQ(FileUtils::fullPathFor("x.png"), "x.png");
+    EXPECT_EQ(FileUtils::fullPathFor("../x.png"), "");
+}
+
+}  // namespace
