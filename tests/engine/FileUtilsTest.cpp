@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "TempDir.h"
+#include "harness/TempDir.h"
 #include "harness/LogCapture.h"
 
 using engine::FileUtils;
@@ -20,7 +20,7 @@ protected:
     }
     void TearDown() override { FileUtils::setAssetRoot(previous_); }
 
-    engine_test::TempDir root_;
+    testing_support::TempDir root_;
     std::string previous_;
 };
 
@@ -51,13 +51,13 @@ TEST_F(FileUtilsTest, NamesLeavingTheFolderAreRefusedAndLogged) {
 TEST_F(FileUtilsTest, ReadsBytesOfFilesInTheFolderOnly) {
     const std::string bytes("pic\0\xff\x01 data", 11);
     ::mkdir((root_ / "sub").c_str(), 0755);
-    engine_test::writeFile(root_ / "sub/pic.bin", bytes);
-    engine_test::writeFile(root_ / "empty.txt", "");
+    testing_support::writeFile(root_ / "sub/pic.bin", bytes);
+    testing_support::writeFile(root_ / "empty.txt", "");
     // A real file just outside the asset folder must stay out of reach.
-    engine_test::TempDir outside;
-    engine_test::writeFile(outside / "secret.txt", "secret");
+    testing_support::TempDir outside;
+    testing_support::writeFile(outside / "secret.txt", "secret");
     const std::string escape = "../" + outside.path().substr(outside.path().rfind('/') + 1) + "/secret.txt";
-    ASSERT_TRUE(engine_test::fileExists(root_.path() + "/" + escape));
+    ASSERT_TRUE(testing_support::fileExists(root_.path() + "/" + escape));
 
     testing_support::LogCapture log;
     std::string out = "stale";

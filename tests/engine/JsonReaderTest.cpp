@@ -6,7 +6,7 @@
 #include <limits>
 #include <string>
 
-#include "TempDir.h"
+#include "harness/TempDir.h"
 #include "ValuePrinter.h"
 #include "harness/LogCapture.h"
 
@@ -68,7 +68,7 @@ TEST(JsonReaderTest, BrokenTextGivesEmptyDictionaryAndOneLogLine) {
         "\"unterminated",
         std::string("{\"a\": 1}\0{", 10),
         std::string(16, '\0'),
-        engine_test::readFile(kBroken),
+        testing_support::readFile(kBroken),
     };
     for (const std::string& text : cases) {
         SCOPED_TRACE(text);
@@ -88,8 +88,8 @@ TEST(JsonReaderTest, BrokenTextGivesEmptyDictionaryAndOneLogLine) {
 }
 
 TEST(JsonReaderTest, UnreadableFileGivesEmptyDictionaryAndOneLogLineNamingIt) {
-    engine_test::TempDir dir;
-    engine_test::writeFile(dir / "empty.json", "");
+    testing_support::TempDir dir;
+    testing_support::writeFile(dir / "empty.json", "");
     const std::string cases[] = {dir / "missing.json", dir / "empty.json", dir.path(), kBroken};
     for (const std::string& path : cases) {
         SCOPED_TRACE(path);

@@ -12,14 +12,14 @@
 #include <string>
 #include <vector>
 
-#include "TempDir.h"
+#include "harness/TempDir.h"
 #include "engine/JsonReader.h"
 #include "harness/LogCapture.h"
 
 using engine::KeyValueStore;
-using engine_test::fileExists;
-using engine_test::readFile;
-using engine_test::writeFile;
+using testing_support::fileExists;
+using testing_support::readFile;
+using testing_support::writeFile;
 
 namespace {
 
@@ -30,7 +30,7 @@ protected:
     std::string file() const { return dir_ / "settings.json"; }
     std::string damaged(int n) const { return file() + ".damaged-" + std::to_string(n); }
 
-    engine_test::TempDir dir_;
+    testing_support::TempDir dir_;
 };
 
 TEST_F(KeyValueStoreTest, MissingKeysGiveDefaults) {
@@ -110,7 +110,7 @@ TEST_F(KeyValueStoreTest, ReadingAsAnotherTypeConverts) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
-        engine_test::TempDir dir;
+        testing_support::TempDir dir;
         KeyValueStore store;
         ASSERT_TRUE(store.open(dir.path()));
         c.set(store);
@@ -160,7 +160,7 @@ TEST_F(KeyValueStoreTest, WriteSurvivesAProcessKilledRightAfterItFlushed) {
 TEST_F(KeyValueStoreTest, DamagedFileIsMovedAsideAndTheStoreStartsFromDefaults) {
     std::string good;
     {
-        engine_test::TempDir dir;
+        testing_support::TempDir dir;
         KeyValueStore store;
         ASSERT_TRUE(store.open(dir.path()));
         store.setInt("k", 5);
@@ -197,7 +197,7 @@ TEST_F(KeyValueStoreTest, DamagedFileIsMovedAsideAndTheStoreStartsFromDefaults) 
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
-        engine_test::TempDir dir;
+        testing_support::TempDir dir;
         const std::string path = dir / "settings.json";
         writeFile(path, c.bytes);
 
@@ -438,7 +438,7 @@ TEST_F(KeyValueStoreTest, ClearAllEmptiesTheStoreAndTheFile) {
 }
 
 TEST_F(KeyValueStoreTest, OpeningAnotherFolderSavesPendingChangesFirst) {
-    engine_test::TempDir other;
+    testing_support::TempDir other;
     KeyValueStore& store = KeyValueStore::shared();
     ASSERT_TRUE(store.open(dir_.path()));
     store.setInt("k", 8);

@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "TempDir.h"
+#include "harness/TempDir.h"
 #include "ValuePrinter.h"
 #include "harness/LogCapture.h"
 
@@ -115,8 +115,8 @@ TEST(PlistReaderTest, KeepsARootThatIsNotADictionary) {
 }
 
 TEST(PlistReaderTest, UnreadableFileGivesEmptyDictionaryAndOneLogLine) {
-    engine_test::TempDir dir;
-    const std::string binary = engine_test::readFile(kBinary);
+    testing_support::TempDir dir;
+    const std::string binary = testing_support::readFile(kBinary);
     struct Case {
         const char* label;
         std::string path;
@@ -135,7 +135,7 @@ TEST(PlistReaderTest, UnreadableFileGivesEmptyDictionaryAndOneLogLine) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
-        if (c.contents) engine_test::writeFile(c.path, c.bytes);
+        if (c.contents) testing_support::writeFile(c.path, c.bytes);
         testing_support::LogCapture log;
         Value v = PlistReader::readFile(c.path);
         EXPECT_TRUE(v.isDictionary());
@@ -147,9 +147,9 @@ TEST(PlistReaderTest, UnreadableFileGivesEmptyDictionaryAndOneLogLine) {
 }
 
 TEST(PlistReaderTest, UnreadableDataGivesEmptyDictionaryAndOneLogLine) {
-    const std::string binary = engine_test::readFile(kBinary);
+    const std::string binary = testing_support::readFile(kBinary);
     const std::string cases[] = {"", "garbage", binary.substr(0, 20), binary.substr(0, binary.size() - 1),
-                                 engine_test::readFile(kBroken)};
+                                 testing_support::readFile(kBroken)};
     for (const std::string& bytes : cases) {
         SCOPED_TRACE(bytes.size());
         testing_support::LogCapture log;

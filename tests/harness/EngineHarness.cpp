@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
-#include <filesystem>
 
 #include "engine/FileUtils.h"
 #include "engine/NameResolver.h"
@@ -15,23 +13,12 @@ namespace testing_support {
 
 using namespace engine;
 
-TempDir::TempDir() {
-    std::string tmpl = (std::filesystem::temp_directory_path() / "lg-test-XXXXXX").string();
-    if (char* p = mkdtemp(tmpl.data())) path_ = p;
-}
-
-TempDir::~TempDir() {
-    std::error_code ec;
-    if (!path_.empty()) std::filesystem::remove_all(path_, ec);
-}
-
 void EngineHarness::SetUp() {
     log_ = std::make_unique<LogCapture>();
     Director::shared().reset();
     setWindow(1152, 640);
-    std::string tmpl = (std::filesystem::temp_directory_path() / "lg-store-XXXXXX").string();
-    storeDir_ = mkdtemp(tmpl.data()) ? tmpl : std::string();
-    store().open(storeDir_);
+    storeDir_ = std::make_unique<TempDir>();
+    store().open(storeDir_->path());
     store().clearAll();
     audio().setBackend(nullptr);
     audio().clearRecord();
@@ -46,8 +33,7 @@ void EngineHarness::TearDown() {
     touches_.clear();
     Director::shared().reset();
     store().close();
-    std::error_code ec;
-    if (!storeDir_.empty()) std::filesystem::remove_all(storeDir_, ec);
+    storeDir_.reset();
     NameResolver::install(nullptr);
     log_.reset();
 }

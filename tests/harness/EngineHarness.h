@@ -13,6 +13,7 @@
 #include "engine/Scene.h"
 #include "engine/Touch.h"
 #include "harness/LogCapture.h"
+#include "harness/TempDir.h"
 
 namespace testing_support {
 
@@ -46,7 +47,7 @@ protected:
 
     engine::KeyValueStore& store() { return engine::KeyValueStore::shared(); }
     engine::AudioEngine& audio() { return engine::AudioEngine::shared(); }
-    const std::string& storeDir() const { return storeDir_; }
+    const std::string& storeDir() const { return storeDir_->path(); }
     LogCapture& logs() { return *log_; }
 
     // Depth-first search of the running scene.
@@ -63,21 +64,10 @@ protected:
 private:
     void collect(engine::Node* root, const std::function<void(engine::Node*)>& f) const;
     std::unique_ptr<LogCapture> log_;
-    std::string storeDir_;
+    std::unique_ptr<TempDir> storeDir_;
     std::map<int, engine::RefPtr<engine::Touch>> touches_;
     float designScale_ = 1;
     engine::Vec2 designOrigin_;
-};
-
-// A fresh temporary folder, removed with everything in it when the object dies.
-class TempDir {
-public:
-    TempDir();
-    ~TempDir();
-    const std::string& path() const { return path_; }
-
-private:
-    std::string path_;
 };
 
 }  // namespace testing_support

@@ -8,7 +8,7 @@
 #include <stdexcept>
 #include <string>
 
-namespace engine_test {
+namespace testing_support {
 
 // A fresh folder per test, removed with everything in it when the test ends.
 class TempDir {
@@ -50,4 +50,4 @@ inline bool fileExists(const std::string& path) {
     return std::filesystem::exists(path, ec);
 }
 
-}  // namespace engine_test
+}  // namespace testing_support
