@@ -26,10 +26,10 @@ void AudioEngine::note(const std::string& op, const std::string& asked, const st
     record_.push_back(AudioCall{op, asked, resolved, id, loop});
 }
 
+// Music preloaded by itself is read by the name given; only playing goes through the name hook.
 void AudioEngine::preloadBackgroundMusic(const std::string& name) {
-    std::string file = NameResolver::resolve(NameUse::Music, name);
-    note("preloadMusic", name, file);
-    std::string path = pathFor(file);
+    note("preloadMusic", name, name);
+    std::string path = pathFor(name);
     if (!path.empty()) backend_->preloadMusic(path);
 }
 

@@ -1,0 +1,8 @@
+#pragma once
+
+// Hands the shell's registry what the sets own: title menus, game scenes and the statics the
+// lifecycle reaches. The host calls it once, before the launch.
+class SetCatalog {
+public:
+    static void registerAll();
+};

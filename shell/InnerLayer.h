@@ -1,0 +1,13 @@
+#pragma once
+
+namespace engine {
+class Node;
+class Scene;
+}  // namespace engine
+
+// Scenes whose layer starts at the window's lower-left corner, scaled by the inner-layer scale
+// but not letterboxed; the layer lays itself out over the visible area.
+class InnerLayer {
+public:
+    static engine::Scene* sceneAtCorner(engine::Node* layer);
+};
