@@ -1,7 +1,5 @@
 #include "engine/ActionsStepScope.h"
 
-#include <limits>
-
 #include "engine/ActionManager.h"
 
 namespace engine {
@@ -20,16 +18,7 @@ Root& root() {
     return r;
 }
 
-// The manager can only be asked by tag; a tag no game uses singles the action out.
-constexpr int kProbeTag = std::numeric_limits<int>::min();
-
-bool isListed(Action* action, Node* target) {
-    int tag = action->getTag();
-    action->setTag(kProbeTag);
-    bool found = ActionManager::shared().getActionByTag(kProbeTag, target) == action;
-    action->setTag(tag);
-    return found;
-}
+bool isListed(const Action* action, const Node* target) { return ActionManager::shared().hasAction(action, target); }
 
 }  // namespace
 

@@ -7,6 +7,11 @@ namespace engine {
 namespace {
 // Frame steps are 1/60 s in float; without slack, 12 steps fall just short of 0.2 s.
 constexpr float kSlack = 1e-4f;
+
+template <class T>
+void dropDead(std::vector<std::shared_ptr<T>>& list) {
+    list.erase(std::remove_if(list.begin(), list.end(), [](const auto& t) { return !t->alive; }), list.end());
+}
 }  // namespace
 
 Scheduler& Scheduler::shared() {
@@ -15,8 +20,10 @@ Scheduler& Scheduler::shared() {
 }
 
 std::shared_ptr<Scheduler::Timer> Scheduler::find(const Node* target, const CallbackKey& key) const {
-    for (const auto& t : timers_)
-        if (t->alive && t->target == target && t->key == key) return t;
+    auto it = byTarget_.find(target);
+    if (it == byTarget_.end()) return nullptr;
+    for (const auto& t : it->second)
+        if (t->alive && t->key == key) return t;
     return nullptr;
 }
 
@@ -29,12 +36,24 @@ void Scheduler::schedule(Node* target, const CallbackKey& key, std::function<voi
     }
     auto t = std::make_shared<Timer>(Timer{target, key, std::move(fn), std::max(0.0f, interval),
                                            repeat == 0 ? 1u : repeat, delay, delay > 0, 0, paused});
+    byTarget_[target].push_back(t);
     timers_.push_back(std::move(t));
 }
 
 void Scheduler::removeTimer(const std::shared_ptr<Timer>& t) {
+    if (!t->alive) return;
     t->alive = false;
-    timers_.erase(std::remove(timers_.begin(), timers_.end(), t), timers_.end());
+    compactPending_ = true;
+    auto it = byTarget_.find(t->target);
+    if (it == byTarget_.end()) return;
+    dropDead(it->second);
+    if (it->second.empty()) byTarget_.erase(it);
+}
+
+void Scheduler::compact() {
+    if (!compactPending_) return;
+    dropDead(timers_);
+    compactPending_ = false;
 }
 
 void Scheduler::unschedule(Node* target, const CallbackKey& key) {
@@ -42,10 +61,12 @@ void Scheduler::unschedule(Node* target, const CallbackKey& key) {
 }
 
 void Scheduler::unscheduleAll(Node* target) {
-    for (auto& t : timers_)
-        if (t->target == target) t->alive = false;
-    timers_.erase(std::remove_if(timers_.begin(), timers_.end(), [](const auto& t) { return !t->alive; }),
-                  timers_.end());
+    auto it = byTarget_.find(target);
+    if (it != byTarget_.end()) {
+        for (auto& t : it->second) t->alive = false;
+        byTarget_.erase(it);
+        compactPending_ = true;
+    }
     unscheduleUpdate(target);
 }
 
@@ -54,30 +75,34 @@ bool Scheduler::isScheduled(const Node* target, const CallbackKey& key) const {
 }
 
 void Scheduler::scheduleUpdate(Node* target, bool paused) {
-    for (auto& u : updaters_)
-        if (u->alive && u->target == target) return;
-    updaters_.push_back(std::make_shared<Updater>(Updater{target, paused}));
+    if (updaterOf_.count(target)) return;
+    auto u = std::make_shared<Updater>(Updater{target, paused});
+    updaterOf_[target] = u;
+    updaters_.push_back(std::move(u));
 }
 
 void Scheduler::unscheduleUpdate(Node* target) {
-    for (auto& u : updaters_)
-        if (u->target == target) u->alive = false;
-    updaters_.erase(std::remove_if(updaters_.begin(), updaters_.end(), [](const auto& u) { return !u->alive; }),
-                    updaters_.end());
+    auto it = updaterOf_.find(target);
+    if (it == updaterOf_.end()) return;
+    it->second->alive = false;
+    updaterOf_.erase(it);
+    dropDead(updaters_);
 }
 
 void Scheduler::pauseTarget(Node* target) {
-    for (auto& t : timers_)
-        if (t->target == target) t->paused = true;
-    for (auto& u : updaters_)
-        if (u->target == target) u->paused = true;
+    auto it = byTarget_.find(target);
+    if (it != byTarget_.end())
+        for (auto& t : it->second) t->paused = true;
+    auto u = updaterOf_.find(target);
+    if (u != updaterOf_.end()) u->second->paused = true;
 }
 
 void Scheduler::resumeTarget(Node* target) {
-    for (auto& t : timers_)
-        if (t->target == target) t->paused = false;
-    for (auto& u : updaters_)
-        if (u->target == target) u->paused = false;
+    auto it = byTarget_.find(target);
+    if (it != byTarget_.end())
+        for (auto& t : it->second) t->paused = false;
+    auto u = updaterOf_.find(target);
+    if (u != updaterOf_.end()) u->second->paused = false;
 }
 
 void Scheduler::tickUpdates(float dt) {
@@ -90,6 +115,7 @@ void Scheduler::tickUpdates(float dt) {
 }
 
 void Scheduler::tickTimers(float dt) {
+    compact();
     auto snapshot = timers_;
     for (auto& t : snapshot) {
         if (!t->alive || t->paused) continue;
@@ -112,9 +138,10 @@ void Scheduler::reset() {
     for (auto& t : timers_) t->alive = false;
     for (auto& u : updaters_) u->alive = false;
     timers_.clear();
+    byTarget_.clear();
     updaters_.clear();
+    updaterOf_.clear();
+    compactPending_ = false;
 }
-
-size_t Scheduler::timerCount() const { return timers_.size(); }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/Node.h"
@@ -29,7 +30,7 @@ public:
 
     // Drops everything (tests start clean).
     void reset();
-    size_t timerCount() const;
+    size_t timerCount() const { return timers_.size(); }
 
 private:
     struct Timer {
@@ -51,9 +52,14 @@ private:
     };
     std::shared_ptr<Timer> find(const Node* target, const CallbackKey& key) const;
     void removeTimer(const std::shared_ptr<Timer>& t);
+    void compact();
 
+    // Firing order is scheduling order; the per-target index keeps lookups off the whole list.
     std::vector<std::shared_ptr<Timer>> timers_;
+    std::unordered_map<const Node*, std::vector<std::shared_ptr<Timer>>> byTarget_;
     std::vector<std::shared_ptr<Updater>> updaters_;
+    std::unordered_map<const Node*, std::shared_ptr<Updater>> updaterOf_;
+    bool compactPending_ = false;
 };
 
 }  // namespace engine
