@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/Label.h"
 #include "engine/Layer.h"
 #include "engine/Renderer.h"
 #include "engine/Scene.h"
@@ -158,6 +159,35 @@ TEST_F(NodeTree, CheckedCastLogsAMismatch) {
     root->addChild(Node::create(), 0, 7);
     EXPECT_EQ(nodeCast<Sprite>(root->getChildByTag(7), "card"), nullptr);
     EXPECT_TRUE(logs().contains("card with tag 7"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(NodeTree, OpacityDoesNotCascadeToChildren) {
+    struct Probe : Node {
+        float seen = -1;
+        void draw(Renderer&, const AffineTransform&, float opacity) override { seen = opacity; }
+    };
+    Node* parent = Node::create();
+    auto* child = makeAutoreleased<Probe>();
+    parent->addChild(child);
+    parent->setOpacity(0);
+    NullRenderer r;
+    parent->visit(r, AffineTransform::identity(), 1);
+    EXPECT_FLOAT_EQ(child->seen, 1.0f);
+}
+
+TEST_F(NodeTree, SettingTheSameLabelTextAgainCostsNothing) {
+    Label* l = Label::create("Play", "Arial", 24);
+    unsigned layouts = l->layoutCount();
+    l->setString("Play");
+    EXPECT_EQ(l->layoutCount(), layouts);
+    l->setString("Jouer");
+    EXPECT_EQ(l->layoutCount(), layouts + 1);
+    Label* empty = Label::create("", "Arial", 24);
+    EXPECT_EQ(empty->getContentSize().width, 0) << "fit loops rely on an empty text measuring 0";
 }
 
 }  // namespace

@@ -2,6 +2,9 @@
 
 #include <vector>
 
+#include "engine/ActionsComposite.h"
+#include "engine/ActionsInstant.h"
+#include "engine/ActionsInterval.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"
 #include "engine/Scheduler.h"
@@ -157,8 +160,10 @@ TEST_F(Timers, FrameOrderIsActionsUpdatesTimers) {
     scene->addChild(u);
     u->scheduleUpdate();
     u->schedule(CallbackKey("timer"), [&](float) { order.push_back("timer"); }, 0);
+    u->runAction(RepeatForever::create(Sequence::create(
+        {DelayTime::create(1.0f / 60), CallFunc::create([&] { order.push_back("action"); })})));
     frames(2);
-    EXPECT_EQ(order, (std::vector<std::string>{"update", "timer", "update", "timer"}));
+    EXPECT_EQ(order, (std::vector<std::string>{"action", "update", "timer", "action", "update", "timer"}));
 }
 
 }  // namespace
