@@ -9,8 +9,8 @@ namespace engine {
 
 namespace {
 
-// The float slack ActionInterval allows at its end, applied to every inner boundary, so a part
-// ending at 0.5 s ends on step 30 of 1/60 s as a lone action would.
+// The float slack ActionInterval allows at its end, applied to every inner boundary, so an inner
+// action ending at 0.5 s ends on step 30 of 1/60 s as a lone action would.
 constexpr float kSlack = 1e-4f;
 
 float durationOf(const FiniteTimeAction* a) { return std::max(0.0f, a->getDuration()); }
@@ -33,7 +33,7 @@ Sequence::Sequence(const std::vector<FiniteTimeAction*>& actions) : ActionInterv
     float sum = 0;
     for (FiniteTimeAction* a : actions) {
         if (!a) continue;
-        parts_.emplace_back(a);
+        actions_.emplace_back(a);
         sum += durationOf(a);
         ends_.push_back(sum);
     }
@@ -42,7 +42,7 @@ Sequence::Sequence(const std::vector<FiniteTimeAction*>& actions) : ActionInterv
 
 Sequence* Sequence::clone() const {
     std::vector<FiniteTimeAction*> copies;
-    for (const auto& p : parts_) copies.push_back(p->clone());
+    for (const auto& p : actions_) copies.push_back(p->clone());
     return create(copies);
 }
 
@@ -51,8 +51,8 @@ void Sequence::startWithTarget(Node* target) {
     current_ = 0;
     currentStarted_ = false;
     currentEnded_ = false;
-    if (target && !parts_.empty()) {
-        parts_[0]->startWithTarget(target);
+    if (target && !actions_.empty()) {
+        actions_[0]->startWithTarget(target);
         currentStarted_ = true;
     }
 }
@@ -63,39 +63,39 @@ void Sequence::step(float dt) {
 }
 
 void Sequence::update(float t) {
-    if (!target_ || parts_.empty()) return;
-    const size_t last = parts_.size() - 1;
+    if (!target_ || actions_.empty()) return;
+    const size_t last = actions_.size() - 1;
     const float time = t * duration_;
     auto reached = [&](size_t i) { return t >= 1 || time + kSlack >= ends_[i]; };
 
-    // Finish, in order, every part whose end has come.
+    // Finish, in order, every action whose end has come.
     while (current_ < last && reached(current_)) {
-        FiniteTimeAction* part = parts_[current_].get();
+        FiniteTimeAction* inner = actions_[current_].get();
         if (!currentStarted_) {
-            part->startWithTarget(target_);
+            inner->startWithTarget(target_);
             currentStarted_ = true;
         }
         if (!currentEnded_) {
             currentEnded_ = true;
-            part->update(1);
+            inner->update(1);
             if (!ActionStepScope::stillRunning()) return;
         }
-        part->stop();
+        inner->stop();
         ++current_;
         currentStarted_ = false;
         currentEnded_ = false;
     }
 
-    FiniteTimeAction* part = parts_[current_].get();
+    FiniteTimeAction* inner = actions_[current_].get();
     if (!currentStarted_) {
-        part->startWithTarget(target_);
+        inner->startWithTarget(target_);
         currentStarted_ = true;
     }
-    const float d = durationOf(part);
+    const float d = durationOf(inner);
     if (d <= 0) {
         if (!currentEnded_) {  // an instant acts once however often it is reached
             currentEnded_ = true;
-            part->update(1);
+            inner->update(1);
         }
         return;
     }
@@ -108,16 +108,16 @@ void Sequence::update(float t) {
         local = (time - (current_ > 0 ? ends_[current_ - 1] : 0)) / d;
     }
     if (current_ > 0) {
-        // A part whose start falls on this step starts at 0, not at the float noise past it.
+        // An action whose start falls on this step starts at 0, not at the float noise past it.
         if (t < 1 && time - ends_[current_ - 1] < kSlack) local = 0;
         local = std::max(local, 0.0f);
     }
     if (current_ < last) local = std::min(local, 1.0f);
-    part->update(local);
+    inner->update(local);
 }
 
 void Sequence::stop() {
-    if (currentStarted_ && current_ < parts_.size()) parts_[current_]->stop();
+    if (currentStarted_ && current_ < actions_.size()) actions_[current_]->stop();
     currentStarted_ = false;
     ActionInterval::stop();
 }
@@ -137,20 +137,20 @@ Spawn* Spawn::createWithTwoActions(FiniteTimeAction* first, FiniteTimeAction* se
 Spawn::Spawn(const std::vector<FiniteTimeAction*>& actions) : ActionInterval(0) {
     for (FiniteTimeAction* a : actions) {
         if (!a) continue;
-        parts_.push_back(Part{RefPtr<FiniteTimeAction>(a)});
+        members_.push_back(Member{RefPtr<FiniteTimeAction>(a)});
         duration_ = std::max(duration_, durationOf(a));
     }
 }
 
 Spawn* Spawn::clone() const {
     std::vector<FiniteTimeAction*> copies;
-    for (const auto& p : parts_) copies.push_back(p.action->clone());
+    for (const auto& p : members_) copies.push_back(p.action->clone());
     return create(copies);
 }
 
 void Spawn::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
-    for (auto& p : parts_) {
+    for (auto& p : members_) {
         p.ended = false;
         p.running = target != nullptr;
         if (target) p.action->startWithTarget(target);
@@ -165,11 +165,11 @@ void Spawn::step(float dt) {
 void Spawn::update(float t) {
     if (!target_) return;
     const float time = t * duration_;
-    for (auto& p : parts_) {
+    for (auto& p : members_) {
         if (!p.running) continue;
         const float d = durationOf(p.action.get());
         if (d > 0 && d >= duration_) {
-            p.action->update(t);  // the longest parts follow the spawn's own time, overshoot included
+            p.action->update(t);  // the longest follow the spawn's own time, overshoot included
         } else if (d <= 0 || t >= 1 || time + kSlack >= d) {
             if (!p.ended) {
                 p.ended = true;
@@ -187,7 +187,7 @@ void Spawn::update(float t) {
 }
 
 void Spawn::stop() {
-    for (auto& p : parts_) {
+    for (auto& p : members_) {
         if (!p.running) continue;
         p.running = false;
         p.action->stop();

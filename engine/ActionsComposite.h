@@ -7,10 +7,10 @@
 
 namespace engine {
 
-// Runs its parts one after another. Each part starts when the one before has had update(1) and
-// stop(), even when a frame step crosses the boundary; an instant part acts exactly once. If a
-// part stops this action or takes its node off the stage, nothing after it runs in that step.
-// Null parts are skipped.
+// Runs its actions one after another. Each starts when the one before has had update(1) and
+// stop(), even when a frame step crosses the boundary; an instant one acts exactly once. If one
+// stops this sequence or takes its node off the stage, nothing after it runs in that step.
+// Null actions are skipped.
 class Sequence : public ActionInterval {
 public:
     static Sequence* create(std::initializer_list<FiniteTimeAction*> actions);
@@ -30,14 +30,14 @@ public:
     Sequence* clone() const override;
 
 private:
-    std::vector<RefPtr<FiniteTimeAction>> parts_;
+    std::vector<RefPtr<FiniteTimeAction>> actions_;
     std::vector<float> ends_;  // running sum of durations
     size_t current_ = 0;
     bool currentStarted_ = false;
     bool currentEnded_ = false;  // got update(1)
 };
 
-// Runs its parts side by side; lasts as long as the longest. A shorter part gets update(1) and
+// Runs its actions side by side; lasts as long as the longest. A shorter one gets update(1) and
 // stop() when its own time is up.
 class Spawn : public ActionInterval {
 public:
@@ -57,12 +57,12 @@ public:
     Spawn* clone() const override;
 
 private:
-    struct Part {
+    struct Member {
         RefPtr<FiniteTimeAction> action;
         bool running = false;  // started and not stopped
         bool ended = false;    // got update(1)
     };
-    std::vector<Part> parts_;
+    std::vector<Member> members_;
 };
 
 // Runs an action `times` times; each run starts afresh (By actions build on the last run's end).

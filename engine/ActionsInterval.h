@@ -143,7 +143,7 @@ private:
     Color3B start_, end_;
 };
 
-// Moves by `delta` while hopping: y gains height · 4 · f · (1 − f), f the fractional part of t · jumps.
+// Moves by `delta` while hopping: y gains height · 4 · f · (1 − f), f = t · jumps − floor(t · jumps).
 class JumpBy : public ActionInterval {
 public:
     static JumpBy* create(float duration, const Vec2& delta, float height, int jumps);

@@ -3,7 +3,7 @@
 
 namespace engine {
 
-// Marks the outermost action being stepped, so composites can tell, after a part ran a callback,
+// Marks the outermost action being stepped, so composites can tell, after an inner action ran a callback,
 // whether that callback stopped the action or took its node off the stage. They then stop at once
 // and leave their state where a later step (after re-entering) can go on from.
 class ActionStepScope {

@@ -118,17 +118,25 @@ void Label::draw(Renderer& r, const AffineTransform& toWorld, float opacity) {
         Texture2D* t = backend().render(style_);
         texture_ = t;
         if (t) t->release();
+        Texture2D* o = style_.outline ? backend().renderOutline(style_) : nullptr;
+        outlineTexture_ = o;
+        if (o) o->release();
         textureStale_ = false;
     }
     if (!texture_) return;
     float w = contentSize_.width, h = contentSize_.height;
-    Color4B c(static_cast<uint8_t>(color_.r * opacity), static_cast<uint8_t>(color_.g * opacity),
-              static_cast<uint8_t>(color_.b * opacity), static_cast<uint8_t>(255 * opacity));
-    Vertex v[4] = {{toWorld.apply(Vec2(0, 0)), c, {0, 1}},
-                   {toWorld.apply(Vec2(w, 0)), c, {1, 1}},
-                   {toWorld.apply(Vec2(0, h)), c, {0, 0}},
-                   {toWorld.apply(Vec2(w, h)), c, {1, 0}}};
-    r.drawQuad(texture_.get(), v, BlendFunc::normal());
+    auto quad = [&](Texture2D* tex, const Color3B& tint) {
+        // The textures are white with premultiplied alpha: the tint times the opacity colours them.
+        Color4B c(static_cast<uint8_t>(tint.r * opacity), static_cast<uint8_t>(tint.g * opacity),
+                  static_cast<uint8_t>(tint.b * opacity), static_cast<uint8_t>(255 * opacity));
+        Vertex v[4] = {{toWorld.apply(Vec2(0, 0)), c, {0, 1}},
+                       {toWorld.apply(Vec2(w, 0)), c, {1, 1}},
+                       {toWorld.apply(Vec2(0, h)), c, {0, 0}},
+                       {toWorld.apply(Vec2(w, h)), c, {1, 0}}};
+        r.drawQuad(tex, v, BlendFunc::normal());
+    };
+    if (outlineTexture_) quad(outlineTexture_.get(), style_.outlineColor);
+    quad(texture_.get(), color_);
 }
 
 }  // namespace engine

@@ -26,8 +26,12 @@ class FontBackend {
 public:
     virtual ~FontBackend() = default;
     virtual Size measure(const LabelStyle& style) = 0;
-    // A new texture of the text in white (one reference, owned by the caller), or null.
+    // A new texture of the text in white (one reference, owned by the caller), or null. It covers
+    // the measured size exactly, so the label draws it over its content rectangle.
     virtual Texture2D* render(const LabelStyle& style) { (void)style; return nullptr; }
+    // With an outline: the outline's shape in white, the same size as render's texture and lined
+    // up with it; the label draws it under the text in the outline colour. Null when there is none.
+    virtual Texture2D* renderOutline(const LabelStyle& style) { (void)style; return nullptr; }
 };
 
 class FixedMetricsFontBackend : public FontBackend {
@@ -68,6 +72,7 @@ private:
     void restyle(const LabelStyle& next);
     LabelStyle style_;
     RefPtr<Texture2D> texture_;
+    RefPtr<Texture2D> outlineTexture_;
     bool textureStale_ = true;
     unsigned layouts_ = 0;
 };

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "engine/FileUtils.h"
 #include "engine/Log.h"
 #include "engine/PlistReader.h"
 #include "engine/TextureCache.h"
@@ -70,7 +71,15 @@ void SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist, const s
 
 void SpriteFrameCache::readSheet(const std::string& plist, const std::string& textureName) {
     if (sheets_.count(plist)) return;
-    Value root = PlistReader::readFile(plist);
+    // Sheets come from the asset folder like every other file; each failure is one log line
+    // (the property-list reader writes its own when the bytes are not a property list).
+    std::string bytes;
+    if (!FileUtils::readBytes(plist, bytes) || bytes.empty()) {
+        log("SpriteFrameCache: cannot read sheet '%s'", plist.c_str());
+        return;
+    }
+    Value root = PlistReader::readData(bytes);
+    if (root.isDictionary() && root.size() == 0) return;  // logged by the reader
     const Value& frames = root["frames"];
     if (!frames.isDictionary() || frames.size() == 0) {
         log("SpriteFrameCache: sheet '%s' has no frames", plist.c_str());
@@ -86,6 +95,10 @@ void SpriteFrameCache::readSheet(const std::string& plist, const std::string& te
     }
     Texture2D* texture = TextureCache::shared().addImage(texName);
     int format = static_cast<int>(meta["format"].asInt());
+    if (format < 0 || format > 3) {
+        log("SpriteFrameCache: sheet '%s' has unknown format %d; reading it as format 2", plist.c_str(), format);
+        format = 2;
+    }
     for (const auto& [name, f] : frames.asDictionary()) {
         if (frames_.count(name)) continue;
         Rect rect;
@@ -97,19 +110,37 @@ void SpriteFrameCache::readSheet(const std::string& plist, const std::string& te
             offset = Vec2(f["offsetX"].asFloat(), f["offsetY"].asFloat());
             original = Size(std::abs(f["originalWidth"].asFloat()), std::abs(f["originalHeight"].asFloat()));
         } else if (format == 3) {
-            rect = rectFrom(f["textureRect"]);
+            // textureRect's size is the trimmed picture as shown (unrotated), like format 2's frame.
+            Rect tr = rectFrom(f["textureRect"]);
+            Size shown = sizeFrom(f["spriteSize"]);
+            rect = Rect(tr.origin.x, tr.origin.y, shown.width > 0 ? shown.width : tr.size.width,
+                        shown.height > 0 ? shown.height : tr.size.height);
             rotated = f["textureRotated"].asBool();
             offset = pointFrom(f["spriteOffset"]);
             original = sizeFrom(f["spriteSourceSize"]);
         } else {
             rect = rectFrom(f["frame"]);
-            rotated = f["rotated"].asBool();
+            rotated = format == 2 && f["rotated"].asBool();
             offset = pointFrom(f["offset"]);
             original = sizeFrom(f["sourceSize"]);
         }
         if (original.width <= 0 || original.height <= 0) original = rect.size;
-        frames_[name] = new SpriteFrame(texture, rect, rotated, offset, original);
-        frames_[name]->release();
+        RefPtr<SpriteFrame> frame;
+        if (texture->isPlaceholder()) {
+            // The sheet's picture is missing: every frame shows the whole labelled placeholder.
+            frame = new SpriteFrame(texture, Rect(0, 0, texture->getPixelsWide(), texture->getPixelsHigh()), false,
+                                    Vec2(), texture->getContentSize());
+        } else {
+            frame = new SpriteFrame(texture, rect, rotated, offset, original);
+        }
+        frame->release();
+        frames_[name] = frame;
+        if (format == 3) {
+            for (const Value& alias : f["aliases"].asArray()) {
+                const std::string a = alias.asString();
+                if (!a.empty() && !frames_.count(a)) frames_[a] = frame;
+            }
+        }
     }
 }
 

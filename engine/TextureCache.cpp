@@ -13,21 +13,38 @@ Texture2D* TextureLoader::placeholder(const std::string& name) {
     return new Texture2D(name, Size(TextureCache::kPlaceholderSize, TextureCache::kPlaceholderSize), nullptr, {}, true);
 }
 
-Texture2D* HeaderOnlyTextureLoader::load(const std::string& fullPath, const std::string& name) {
+Texture2D* TextureLoader::loadFromMemory(const std::string& bytes, const std::string& name) {
+    uint32_t w = 0, h = 0;
+    if (!HeaderOnlyTextureLoader::pngSize(bytes, w, h)) return nullptr;
+    return new Texture2D(name, Size(float(w), float(h)));
+}
+
+bool HeaderOnlyTextureLoader::pngSize(const std::string& bytes, uint32_t& width, uint32_t& height) {
     // PNG: 8-byte signature, then the IHDR chunk whose first fields are width and height (big endian).
-    std::FILE* f = std::fopen(fullPath.c_str(), "rb");
-    if (!f) return nullptr;
-    unsigned char h[24];
-    size_t n = std::fread(h, 1, sizeof h, f);
-    std::fclose(f);
     static const unsigned char kSig[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-    if (n < sizeof h || std::equal(kSig, kSig + 8, h) == false) return nullptr;
+    if (bytes.size() < 24) return false;
+    const auto* h = reinterpret_cast<const unsigned char*>(bytes.data());
+    if (!std::equal(kSig, kSig + 8, h)) return false;
     auto be32 = [&](int at) {
         return (uint32_t(h[at]) << 24) | (uint32_t(h[at + 1]) << 16) | (uint32_t(h[at + 2]) << 8) | h[at + 3];
     };
-    uint32_t w = be32(16), ht = be32(20);
-    if (w == 0 || ht == 0 || w > 16384 || ht > 16384) return nullptr;
-    return new Texture2D(name, Size(float(w), float(ht)));
+    width = be32(16);
+    height = be32(20);
+    return width > 0 && height > 0 && width <= 16384 && height <= 16384;
+}
+
+Texture2D* HeaderOnlyTextureLoader::load(const std::string& fullPath, const std::string& name) {
+    std::FILE* f = std::fopen(fullPath.c_str(), "rb");
+    if (!f) return nullptr;
+    std::string head(24, '\0');
+    size_t n = std::fread(&head[0], 1, head.size(), f);
+    std::fclose(f);
+    head.resize(n);
+    return loadFromMemory(head, name);
+}
+
+Texture2D* HeaderOnlyTextureLoader::loadFromMemory(const std::string& bytes, const std::string& name) {
+    return TextureLoader::loadFromMemory(bytes, name);
 }
 
 TextureCache& TextureCache::shared() {
@@ -52,6 +69,19 @@ Texture2D* TextureCache::addImage(const std::string& name) {
     }
     textures_[name] = tex;
     tex->release();  // the cache's RefPtr holds it now
+    return tex;
+}
+
+Texture2D* TextureCache::addImageFromMemory(const std::string& key, const std::string& bytes) {
+    if (Texture2D* t = textureForKey(key)) return t;
+    static std::set<std::string> reported;
+    Texture2D* tex = bytes.empty() ? nullptr : loader_->loadFromMemory(bytes, key);
+    if (!tex) {
+        if (reported.insert(key).second) log("TextureCache: cannot read picture data '%s', using a placeholder", key.c_str());
+        tex = loader_->placeholder(key);
+    }
+    textures_[key] = tex;
+    tex->release();
     return tex;
 }
 

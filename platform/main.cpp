@@ -1,19 +1,21 @@
 #include <cstdio>
+#include <string>
+#include <vector>
 
-#include "engine/Director.h"
-#include "engine/Label.h"
-#include "engine/Log.h"
-#include "engine/Scene.h"
+#include "platform/CommandLine.h"
+#include "platform/DesktopHost.h"
+#include "platform/HostOptions.h"
 
-// Until the desktop host lands: run the engine headless for a few frames and report.
-int main() {
-    using namespace engine;
-    Director& director = Director::shared();
-    Scene* scene = Scene::create();
-    scene->addChild(Label::create("hello", "Arial", 32));
-    director.runWithScene(scene);
-    for (int i = 0; i < 10; ++i) director.mainLoop();
-    log("ran %llu frames headless", static_cast<unsigned long long>(director.frameCount()));
-    director.reset();
-    return 0;
+int main(int argc, char** argv) {
+    HostOptions options;
+    std::string error;
+    if (!CommandLine::parse(std::vector<std::string>(argv + 1, argv + argc), options, error)) {
+        std::fprintf(stderr, "lettergarden: %s\n%s", error.c_str(), CommandLine::usage().c_str());
+        return DesktopHost::kBadInput;
+    }
+    if (options.help) {
+        std::fputs(CommandLine::usage().c_str(), stdout);
+        return 0;
+    }
+    return DesktopHost::run(options);
 }

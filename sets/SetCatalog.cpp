@@ -2,12 +2,30 @@
 
 #include "sets/cooking/Orvi_Game10.h"
 #include "sets/cooking/Orvi_Game3.h"
+#include "sets/letters/Vesk_MainMenu.h"
 #include "sets/numbers/Sulo_Game_Faster_Slower.h"
 #include "shell/SetRegistry.h"
+#include "shell/ShellCatalog.h"
 #include "shell/StaticIds.h"
 
-void SetCatalog::registerAll() {
-    SetRegistry::registerStaticId(StaticIds::kFasterSlowerEngineSound, &Sulo_Game_Faster_Slower::engineSound);
+namespace {
+
+void registerLetters() { SetRegistry::registerTitleMenu("Vesk", &Vesk_MainMenu::scene); }
+
+void registerCooking() {
     SetRegistry::registerStaticId(StaticIds::kFryingGame3EggSound, &Orvi_Game3::eggSound);
     SetRegistry::registerStaticId(StaticIds::kFryingGame10EggSound, &Orvi_Game10::eggSound);
+}
+
+void registerNumbers() {
+    SetRegistry::registerStaticId(StaticIds::kFasterSlowerEngineSound, &Sulo_Game_Faster_Slower::engineSound);
+}
+
+}  // namespace
+
+void SetCatalog::registerAll() {
+    ShellCatalog::registerAll();
+    registerLetters();
+    registerCooking();
+    registerNumbers();
 }

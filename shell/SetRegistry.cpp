@@ -56,6 +56,11 @@ engine::Scene* SetRegistry::gameScene(const std::string& setWord, int game) {
     return it->second();
 }
 
+bool SetRegistry::hasGameScene(const std::string& setWord, int game) {
+    auto it = entries().gameScenes.find({setWord, game});
+    return it != entries().gameScenes.end() && it->second;
+}
+
 void SetRegistry::registerStaticId(const std::string& name, const uint32_t* id) { entries().staticIds[name] = id; }
 
 uint32_t SetRegistry::staticId(const std::string& name) {

@@ -22,6 +22,8 @@ public:
 
     static void registerGameScene(const std::string& setWord, int game, SceneFactory factory);
     static engine::Scene* gameScene(const std::string& setWord, int game);
+    // Whether a game scene is registered, without building it or logging.
+    static bool hasGameScene(const std::string& setWord, int game);
 
     // A static effect id that a game keeps; the registry reads it through the pointer.
     static void registerStaticId(const std::string& name, const uint32_t* id);

@@ -22,9 +22,9 @@ class ActionsCompositeTest : public ActionFixture {};
 
 ProbeAction* probe(float d, const char* name, Journal* j) { return ProbeAction::create(d, name, j); }
 
-// The order in which parts start, see their time, end on exactly 1 and stop, for frame steps that
+// The order in which inner actions start, see their time, end on exactly 1 and stop, for frame steps that
 // do not line up with the boundaries.
-TEST_F(ActionsCompositeTest, PartsStartEndAndStopInOrderAcrossSteps) {
+TEST_F(ActionsCompositeTest, InnerActionsStartEndAndStopInOrderAcrossSteps) {
     struct Case {
         const char* name;
         std::function<Action*(Journal*)> make;
@@ -36,7 +36,7 @@ TEST_F(ActionsCompositeTest, PartsStartEndAndStopInOrderAcrossSteps) {
         {"Sequence with a boundary inside a step",
          [](Journal* j) { return Sequence::create(probe(0.25f, "A", j), probe(0.25f, "B", j)); }, 0.1f, 5,
          "A start, A 0.40, A 0.80, A 1, A stop, B start, B 0.20, B 0.60, B 1, B stop"},
-        {"Sequence with a step over a whole part",
+        {"Sequence with a step over a whole inner action",
          [](Journal* j) { return Sequence::create(probe(0.1f, "A", j), probe(0.1f, "B", j), probe(0.1f, "C", j)); },
          0.25f, 2, "A start, A 1, A stop, B start, B 1, B stop, C start, C 0.50, C 1, C stop"},
         {"Spawn", [](Journal* j) { return Spawn::create(probe(0.25f, "A", j), probe(0.5f, "B", j)); }, 0.1f, 5,
@@ -64,7 +64,7 @@ TEST_F(ActionsCompositeTest, PartsStartEndAndStopInOrderAcrossSteps) {
     }
 }
 
-TEST_F(SequenceTest, InstantPartsActAtTheirTimeExactlyOnce) {
+TEST_F(SequenceTest, InstantActionsActAtTheirTimeExactlyOnce) {
     struct Case {
         const char* name;
         std::function<Action*(std::function<CallFunc*(const char*)>)> make;
@@ -125,7 +125,7 @@ TEST_F(SequenceTest, FinalCallActsOnceUnderAnOvershootingEase) {
     EXPECT_EQ(calls, 1);
 }
 
-TEST_F(SequenceTest, ZeroDurationPartsEachActOnce) {
+TEST_F(SequenceTest, ZeroDurationActionsEachActOnce) {
     Node* n = addNode();
     int calls = 0;
     n->runAction(Sequence::create({MoveTo::create(0, Vec2(5, 5)), DelayTime::create(0),
@@ -148,7 +148,7 @@ TEST_F(SequenceTest, ZeroDurationPartsEachActOnce) {
     EXPECT_EQ(m->getPosition(), Vec2(2, 0));
 }
 
-TEST_F(SequenceTest, NullPartsAreSkipped) {
+TEST_F(SequenceTest, NullActionsAreSkipped) {
     struct Case {
         const char* name;
         std::function<Action*()> make;
@@ -270,9 +270,9 @@ TEST_F(ActionsCompositeTest, LandsExactlyAndOnTime) {
     }
 }
 
-// On the step where one part ends and the next begins, the node shows exactly the first one's end:
-// the next part starts at 0, not at the float noise of the summed steps.
-TEST_F(ActionsCompositeTest, BoundaryStepShowsTheExactEndOfThePartBefore) {
+// On the step where one inner action ends and the next begins, the node shows exactly the first one's
+// end: the next starts at 0, not at the float noise of the summed steps.
+TEST_F(ActionsCompositeTest, BoundaryStepShowsTheExactEndOfTheActionBefore) {
     struct Case {
         const char* name;
         std::function<Action*()> make;
@@ -294,7 +294,7 @@ TEST_F(ActionsCompositeTest, BoundaryStepShowsTheExactEndOfThePartBefore) {
     }
 }
 
-TEST_F(ActionsCompositeTest, SpawnRunsPartsTogetherForTheLongest) {
+TEST_F(ActionsCompositeTest, SpawnRunsItsActionsTogetherForTheLongest) {
     Node* n = addNode();
     int calls = 0;
     n->runAction(Spawn::create(MoveBy::create(1, Vec2(60, 0)), ScaleTo::create(0.5f, 2),
@@ -364,7 +364,7 @@ TEST_F(SequenceTest, NothingRunsAfterACallbackStopsTheAction) {
         {"alone", [](ActionInterval* inner, FiniteTimeAction*) { return inner; }},
         {"inside a Sequence",
          [](ActionInterval* inner, FiniteTimeAction* after) { return Sequence::create(inner, after); }},
-        {"inside a Spawn, beside a part due in the same step",
+        {"inside a Spawn, beside an action due in the same step",
          [](ActionInterval* inner, FiniteTimeAction* after) {
              return Spawn::create(inner, Sequence::create(DelayTime::create(0.1f), after));
          }},

@@ -89,7 +89,7 @@ TEST_F(AnimateTest, RestoreFlagGivesTheOriginalFrameBackAtStop) {
     frames(45);
     EXPECT_EQ(shown(), 3);
     EXPECT_EQ(framesUntilIdle(sprite_.get()), 15);
-    EXPECT_EQ(seenByNext, 4);  // back before the next part ran
+    EXPECT_EQ(seenByNext, 4);  // back before the next action ran
     EXPECT_EQ(shown(), 4);
     EXPECT_EQ(sprite_->getContentSize(), Size(8, 8));
 }

@@ -1,0 +1,28 @@
+#pragma once
+#include <SDL_ttf.h>
+
+#include <string>
+
+#include "engine/TextureCache.h"
+#include "engine/sdl/SdlRenderer.h"
+
+namespace engine {
+
+// Pictures through SDL2_image, uploaded to the SDL renderer with premultiplied alpha. The
+// placeholder is a 64×64 box with a magenta border and the missing name written on it.
+class SdlTextureLoader : public TextureLoader {
+public:
+    explicit SdlTextureLoader(SdlRenderer& renderer);
+    ~SdlTextureLoader() override;
+
+    Texture2D* load(const std::string& fullPath, const std::string& name) override;
+    Texture2D* loadFromMemory(const std::string& bytes, const std::string& name) override;
+    Texture2D* placeholder(const std::string& name) override;
+
+private:
+    SdlRenderer& renderer_;
+    TTF_Font* font_ = nullptr;
+    bool fontTried_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,151 @@
+#include "platform/CommandLine.h"
+
+#include <cerrno>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <functional>
+#include <map>
+
+#include "platform/ScreenOpener.h"
+#include "shell/LanguageCodes.h"
+
+namespace {
+
+constexpr int kMaxWindowSide = 8192;
+
+bool wholeNumber(const std::string& s, long long low, long long high, long long& out) {
+    if (s.empty() || s.find_first_not_of("0123456789") != std::string::npos) return false;
+    errno = 0;
+    out = std::strtoll(s.c_str(), nullptr, 10);
+    return errno == 0 && out >= low && out <= high;
+}
+
+bool windowSize(const std::string& s, engine::Size& out) {
+    const size_t x = s.find('x');
+    long long w = 0, h = 0;
+    if (x == std::string::npos || !wholeNumber(s.substr(0, x), 1, kMaxWindowSide, w) ||
+        !wholeNumber(s.substr(x + 1), 1, kMaxWindowSide, h))
+        return false;
+    out = engine::Size(static_cast<float>(w), static_cast<float>(h));
+    return true;
+}
+
+bool positiveSeconds(const std::string& s, double& out) {
+    char* end = nullptr;
+    out = std::strtod(s.c_str(), &end);
+    return !s.empty() && *end == '\0' && std::isfinite(out) && out > 0;
+}
+
+// Reads one option's value into the options; false when the value is not acceptable.
+using ValueReader = std::function<bool(const std::string& value, HostOptions& o)>;
+
+const std::map<std::string, ValueReader>& valueOptions() {
+    static const std::map<std::string, ValueReader> readers = {
+        {"--assets", [](const std::string& v, HostOptions& o) { o.assets = v; return !v.empty(); }},
+        {"--store", [](const std::string& v, HostOptions& o) { o.store = v; return !v.empty(); }},
+        {"--links", [](const std::string& v, HostOptions& o) { o.links = v; return !v.empty(); }},
+        {"--size", [](const std::string& v, HostOptions& o) { return windowSize(v, o.window); }},
+        {"--language",
+         [](const std::string& v, HostOptions& o) {
+             o.language = v;
+             return LanguageCodes::isKnown(v);
+         }},
+        {"--script", [](const std::string& v, HostOptions& o) { o.script = v; return !v.empty(); }},
+        {"--monkey",
+         [](const std::string& v, HostOptions& o) {
+             long long seed = 0;
+             if (!wholeNumber(v, 0, INT64_MAX, seed)) return false;
+             o.monkeySeed = static_cast<uint64_t>(seed);
+             return true;
+         }},
+        {"--events",
+         [](const std::string& v, HostOptions& o) {
+             long long n = 0;
+             if (!wholeNumber(v, 1, 100000000, n)) return false;
+             o.monkeyEvents = static_cast<int>(n);
+             return true;
+         }},
+        {"--screenshot", [](const std::string& v, HostOptions& o) { o.screenshot = v; return !v.empty(); }},
+        {"--seconds", [](const std::string& v, HostOptions& o) { return positiveSeconds(v, o.seconds); }},
+        {"--open",
+         [](const std::string& v, HostOptions& o) {
+             o.open = v;
+             return ScreenOpener::isKnown(v);
+         }},
+        {"--set",
+         [](const std::string& v, HostOptions& o) {
+             std::optional<StoreAssignment> a = StoreAssignment::parse(v);
+             if (a) o.storeValues.push_back(*a);
+             return a.has_value();
+         }},
+    };
+    return readers;
+}
+
+}  // namespace
+
+bool CommandLine::parse(const std::vector<std::string>& args, HostOptions& out, std::string& error) {
+    out = HostOptions();
+    for (size_t i = 0; i < args.size(); ++i) {
+        std::string name = args[i], value;
+        bool inlineValue = false;
+        if (const size_t eq = name.find('='); name.rfind("--", 0) == 0 && eq != std::string::npos) {
+            value = name.substr(eq + 1);
+            name = name.substr(0, eq);
+            inlineValue = true;
+        }
+        if (name == "--headless" || name == "--help") {
+            if (inlineValue) {
+                error = name + " takes no value";
+                return false;
+            }
+            (name == "--help" ? out.help : out.headless) = true;
+            continue;
+        }
+        auto reader = valueOptions().find(name);
+        if (reader == valueOptions().end()) {
+            error = "unknown option \"" + args[i] + "\"";
+            return false;
+        }
+        if (!inlineValue) {
+            if (i + 1 >= args.size()) {
+                error = name + " needs a value";
+                return false;
+            }
+            value = args[++i];
+        }
+        if (!reader->second(value, out)) {
+            error = "bad value \"" + value + "\" for " + name;
+            return false;
+        }
+    }
+    if (out.monkeySeed.has_value() != (out.monkeyEvents > 0)) {
+        error = "--monkey SEED and --events N go together";
+        return false;
+    }
+    if (out.monkeySeed && !out.script.empty()) {
+        error = "--monkey and --script cannot be used together";
+        return false;
+    }
+    return true;
+}
+
+std::string CommandLine::usage() {
+    std::string screens;
+    for (const std::string& s : ScreenOpener::screens()) screens += " " + s;
+    return "usage: lettergarden [options]\n"
+           "  --assets DIR         asset folder (default: assets beside the program, then the source tree's)\n"
+           "  --store DIR          settings folder (default: $XDG_CONFIG_HOME/lettergarden)\n"
+           "  --links FILE         link addresses (default: links.conf in the settings folder)\n"
+           "  --size WxH           window size in points (default: 1152x640)\n"
+           "  --language CODE      one of en jp fr ge tc sc ko sp ru fa bp ar (default: from the locale)\n"
+           "  --headless           no window, no sound (offscreen drawing)\n"
+           "  --script FILE        run timed steps from FILE on the app clock\n"
+           "  --monkey SEED --events N   N seeded random events\n"
+           "  --screenshot FILE    write the last frame to a PNG at exit\n"
+           "  --seconds N          quit after N seconds of app time\n"
+           "  --open SCREEN        the screen to open after the logo, one of:" + screens + "\n"
+           "  --set KEY=VALUE      store a value before launch (true/false, a whole number, or text); repeatable\n"
+           "  --help               this text\n";
+}

@@ -1,0 +1,175 @@
+#include "platform/DesktopHost.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <random>
+
+#include "engine/Director.h"
+#include "engine/FileUtils.h"
+#include "engine/KeyValueStore.h"
+#include "engine/Log.h"
+#include "engine/sdl/SdlMedia.h"
+#include "platform/DesktopBridge.h"
+#include "platform/FramePacer.h"
+#include "platform/HostLoop.h"
+#include "platform/HostOptions.h"
+#include "platform/HostOverlay.h"
+#include "platform/HostPaths.h"
+#include "platform/InputRouter.h"
+#include "platform/LifecyclePairing.h"
+#include "platform/LinkOpener.h"
+#include "platform/LinkSettings.h"
+#include "platform/LocaleLanguage.h"
+#include "platform/OverlayRenderer.h"
+#include "platform/ParentGateDialog.h"
+#include "platform/RunTimeline.h"
+#include "platform/ScreenOpener.h"
+#include "platform/SdlInputMapper.h"
+#include "platform/SettingsNotice.h"
+#include "sets/SetCatalog.h"
+#include "shell/AppLifecycle.h"
+#include "shell/SetRegistry.h"
+
+namespace {
+
+bool openStore(const HostOptions& o) {
+    const std::string dir = HostPaths::store(o.store);
+    engine::KeyValueStore& store = engine::KeyValueStore::shared();
+    if (dir.empty() || !store.open(dir)) {
+        engine::log("host: cannot use \"%s\" as the store folder; give one with --store", dir.c_str());
+        return false;
+    }
+    for (const StoreAssignment& value : o.storeValues) value.applyTo(store);
+    store.flush();
+    return true;
+}
+
+std::string prepareAssets(const HostOptions& o) {
+    const std::string dir = HostPaths::assets(o.assets, HostPaths::programDirectory());
+    std::error_code ec;
+    if (!std::filesystem::is_directory(dir, ec))
+        engine::log("host: no asset folder at %s; every picture is a placeholder and every sound silent", dir.c_str());
+    engine::FileUtils::setAssetRoot(dir);
+    return dir;
+}
+
+// A seeded run repeats exactly, its gate questions included.
+uint64_t gateSeed(const HostOptions& o) {
+    if (o.monkeySeed) return *o.monkeySeed;
+    if (!o.script.empty()) return 1;
+    return std::random_device()();
+}
+
+LinkOpener::Spawn linkSpawn(bool headless) {
+    if (!headless) return LinkOpener::spawnDetached;
+    return [](const std::vector<std::string>& argv) {
+        engine::log("host: headless, so %s is not started", argv[0].c_str());
+        return true;
+    };
+}
+
+void writeExitScreenshot(engine::SdlRenderer& renderer, const std::string& path) {
+    renderer.captureNextFrame(path);
+    engine::Director::shared().drawScene();
+    std::error_code ec;
+    engine::log("screenshot: %s", std::filesystem::absolute(path, ec).string().c_str());
+}
+
+// Everything of one run, set up in order and torn down in reverse.
+class Run {
+public:
+    Run(const HostOptions& o, std::unique_ptr<engine::SdlMedia> media, const std::string& assets)
+        : options_(o),
+          media_(std::move(media)),
+          gate_(gateSeed(o)),
+          overlay_(gate_, notice_, o.window),
+          surface_(media_->renderer(), overlay_),
+          links_(linkSpawn(o.headless)),
+          app_(&surface_),
+          lifecycle_([this] { app_.applicationDidEnterBackground(); }, [this] { app_.applicationWillEnterForeground(); }),
+          input_(gate_, lifecycle_),
+          mapper_(input_, o.window) {
+        const std::string language = o.language.empty() ? LocaleLanguage::fromEnvironment() : o.language;
+        engine::log("host: language %s, assets %s, store %s", language.c_str(), assets.c_str(),
+                    engine::KeyValueStore::shared().directory().c_str());
+        PlatformBridge::install(std::make_shared<DesktopBridge>(language, assets, gate_, notice_, links_));
+        SetCatalog::registerAll();
+    }
+
+    ~Run() {
+        engine::Director::shared().reset();
+        SetRegistry::clear();
+        PlatformBridge::install(nullptr);
+        engine::KeyValueStore::shared().close();
+    }
+
+    int play(Timeline timeline) {
+        app_.applicationDidFinishLaunching();
+        HostLoop loop(input_, lifecycle_, notice_, std::move(timeline));
+        loop.setEventPump([this, &loop] {
+            SDL_Event e;
+            while (SDL_PollEvent(&e)) mapper_.handle(e);
+            if (mapper_.quitRequested()) loop.requestQuit();
+        });
+        loop.setCapture([this](const std::string& path) { media_->renderer().captureNextFrame(path); });
+        if (options_.seconds > 0) loop.setFrameLimit(Timeline::frameAt(options_.seconds));
+        if (!options_.open.empty()) loop.setScreenOpener(std::make_unique<ScreenOpener>(options_.open));
+
+        FramePacer pacer;
+        while (loop.step())
+            if (!options_.headless) pacer.wait();
+        engine::log("host: quit after %llu frames", static_cast<unsigned long long>(loop.frame()));
+        if (!options_.screenshot.empty()) writeExitScreenshot(media_->renderer(), options_.screenshot);
+        return monkeyVerdict();
+    }
+
+private:
+    int monkeyVerdict() const {
+        if (!options_.monkeySeed) return 0;
+        const bool gateHeld = gate_.passCount() == 0;
+        engine::log("monkey: seed %llu, %d events, %s", static_cast<unsigned long long>(*options_.monkeySeed),
+                    options_.monkeyEvents, gateHeld ? "no failure" : "FAILED: the parent gate was passed");
+        return gateHeld ? 0 : DesktopHost::kFailed;
+    }
+
+    const HostOptions& options_;
+    std::unique_ptr<engine::SdlMedia> media_;
+    ParentGateDialog gate_;
+    SettingsNotice notice_;
+    HostOverlay overlay_;
+    OverlayRenderer surface_;
+    LinkOpener links_;
+    AppLifecycle app_;
+    LifecyclePairing lifecycle_;
+    InputRouter input_;
+    SdlInputMapper mapper_;
+};
+
+}  // namespace
+
+int DesktopHost::run(const HostOptions& o) {
+    Timeline timeline;
+    if (!RunTimeline::make(o, timeline)) return kBadInput;
+    if (o.headless) {
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+    }
+    SDL_SetHint(SDL_HINT_MOUSE_AUTO_CAPTURE, "0");  // leaving the window while pressed must be seen
+    if (!openStore(o)) return kBadInput;
+    const std::string assets = prepareAssets(o);
+    LinkSettings::load(o.links.empty() ? engine::KeyValueStore::shared().directory() + "/" + LinkSettings::kFileName
+                                       : o.links);
+
+    engine::SdlMediaOptions media;
+    media.width = static_cast<int>(o.window.width);
+    media.height = static_cast<int>(o.window.height);
+    media.hidden = o.headless;
+    std::unique_ptr<engine::SdlMedia> sdl = engine::SdlMedia::create(media);
+    if (!sdl) {
+        engine::KeyValueStore::shared().close();
+        return kFailed;
+    }
+    Run run(o, std::move(sdl), assets);
+    return run.play(std::move(timeline));
+}

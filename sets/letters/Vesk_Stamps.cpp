@@ -1,0 +1,98 @@
+#include "sets/letters/Vesk_Stamps.h"
+
+#include "engine/Animate.h"
+#include "engine/AnimationCache.h"
+#include "engine/ActionsComposite.h"
+#include "engine/AudioEngine.h"
+#include "engine/Label.h"
+#include "engine/MenuItem.h"
+#include "engine/Random.h"
+#include "engine/Sprite.h"
+#include "sets/letters/LettersPlayChain.h"
+#include "sets/letters/Vesk_Stamp.h"
+#include "shell/FrameAnimations.h"
+#include "shell/InnerLayer.h"
+#include "shell/LabelFit.h"
+#include "shell/StickerBoard.h"
+#include "shell/Vesk_Utilities.h"
+
+namespace {
+
+constexpr float kTitleWidth = 750;
+
+}  // namespace
+
+engine::Scene* Vesk_Stamps::scene() { return InnerLayer::sceneAtCorner(create()); }
+
+Vesk_Stamps* Vesk_Stamps::create() { return engine::makeAutoreleased<Vesk_Stamps>(); }
+
+StickerBoard& Vesk_Stamps::board() {
+    // Kept until the process ends, past every scene and the engine's own statics.
+    static StickerBoard* kept = new StickerBoard;
+    return *kept;
+}
+
+Vesk_Stamps::Vesk_Stamps() : FlyingGiftReward(board()) {}
+
+void Vesk_Stamps::onEnter() {
+    FlyingGiftReward::onEnter();
+    FrameAnimations::add("wings", {"wing-1.png", "wing-2.png"}, 0.2f);
+
+    engine::Sprite* overlay = engine::Sprite::create("reward-overlay-universal.png");
+    overlay->setScale(1.3f);
+    overlay->setAnchorPoint(engine::Vec2(0, 0));
+    overlay->setPosition(0, 0);
+    addChild(overlay);
+    drawBoard();
+
+    engine::AudioEngine& audio = engine::AudioEngine::shared();
+    if (Vesk_Utilities::isEng()) {
+        audio.preloadEffect("gift.mp3");
+        audio.playEffect("gift.mp3");
+    } else {
+        audio.playEffect(Vesk_Utilities::localizedSound("catch_gift.mp3"));
+    }
+    startLaunching();
+    addTitle();
+}
+
+void Vesk_Stamps::addTitle() {
+    const bool english = Vesk_Utilities::isEng();
+    const std::string text = english ? "Catch your flying gift!" : Vesk_Utilities::localizedString("catch_flying_gift");
+    engine::Label* title = engine::Label::create(text, Vesk_Utilities::localFont(), 40);
+    if (!english) LabelFit::shrinkToWidth(title, kTitleWidth);
+    const engine::Size visible = visibleSize();
+    title->setPosition(visible.width / 2, visible.height - 45);
+    addChild(title);
+}
+
+engine::MenuItem* Vesk_Stamps::makeGift() {
+    const int picture = static_cast<int>(engine::Random::arc4random() % kGiftPictures) + 1;
+    const std::string file = Vesk_Utilities::append("giftbox", picture, ".png");
+    engine::MenuItemSprite* gift =
+        engine::MenuItemSprite::create(engine::Sprite::create(file), engine::Sprite::create(file));
+    hopAcross(gift, visibleSize().width + 260);
+
+    engine::Sprite* wings = engine::Sprite::createWithSpriteFrameName("wing-1.png");
+    wings->setPosition(gift->getContentSize().width / 2, gift->getContentSize().height / 2);
+    gift->addChild(wings, -1);
+    wings->runAction(
+        engine::RepeatForever::create(engine::Animate::create(engine::AnimationCache::shared().getAnimation("wings"))));
+    return gift;
+}
+
+int Vesk_Stamps::stickerNumber(engine::MenuItem*) {
+    return static_cast<int>(engine::Random::arc4random() % kStickers) + 1;
+}
+
+engine::Node* Vesk_Stamps::makeSticker(int number) {
+    return engine::Sprite::create(Vesk_Utilities::append("rw", number, ".png"));
+}
+
+StickerRecord* Vesk_Stamps::makeRecord(const engine::Vec2& point, int number) {
+    return Vesk_Stamp::stampWithPosition(point, number);
+}
+
+void Vesk_Stamps::playCatchSounds() { engine::AudioEngine::shared().playEffect("reward.mp3"); }
+
+void Vesk_Stamps::continueChain() { LettersPlayChain::randomGame(); }

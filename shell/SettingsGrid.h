@@ -1,0 +1,117 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Geometry.h"
+#include "engine/Layer.h"
+#include "shell/GameSwitches.h"
+
+namespace engine {
+class Label;
+class Scene;
+class Sprite;
+}  // namespace engine
+class MenuItemSpriteScale;
+
+// What one set's settings grid differs in.
+struct SettingsGridProfile {
+    explicit SettingsGridProfile(GameSwitches gameSwitches) : switches(std::move(gameSwitches)) {}
+
+    GameSwitches switches;
+    // The tiles' places in design units: cells[r][c] is the game standing at (columns[c], rows[r]),
+    // 0 for an empty cell.
+    std::vector<float> columns;
+    std::vector<float> rows;
+    std::vector<std::vector<int>> cells;
+    engine::Vec2 innerPosition;
+    float innerScale = 1;
+
+    // English tiles carry their words in the picture, so they get no on/off label.
+    bool english = true;
+    std::string onText;
+    std::string offText;
+    std::string labelFont;
+    float labelSize = 24;
+    // The width a label is fitted to; 0 for the tile's own width less a small margin.
+    float labelFitWidth = 0;
+    // Refresh the labels every frame, not only when shown and after a tap.
+    bool labelsEveryFrame = false;
+
+    // The veil over a tile whose game is off: a sprite frame or a picture file.
+    std::string veilPicture;
+    bool veilFromFrame = true;
+    int veilZ = 1;
+    engine::Vec2 veilOffset;  // from the tile's centre
+
+    std::string tapSound;
+    std::string leaveSound;
+    bool takesBackKey = false;
+    // The set's music switch: when on and nothing plays, the screen starts the music looping.
+    std::string musicSwitch;
+    std::string music;
+    // The title menu the screen goes back to; null keeps the screen.
+    std::function<engine::Scene*()> titleMenu;
+};
+
+// The settings screen every set shares: one tile per game that switches it on or off, a veil
+// over each tile whose game is off, an on/off word on each tile outside English, and a back
+// button. The last game that is on cannot be switched off: nothing is stored and the platform
+// shows its notice. Leaving marks that the title menu may ask for a review.
+class SettingsGrid : public engine::Layer {
+public:
+    using TileAction = void (SettingsGrid::*)(engine::Ref*);
+
+    // What a tap on the game's tile does.
+    void toggle(int game);
+    // Outside English: each label reads the on or off text of its game and fits its width.
+    void adjustLabels();
+    // The same each frame, for the sets whose profile asks for it.
+    void updateLocalisation(float dt);
+    void back(engine::Ref* sender);
+
+    void onEnter() override;
+    void keyBackClicked() override;
+
+    // Null for a game without a tile (and for the label, in English).
+    MenuItemSpriteScale* tileFor(int game) const;
+    engine::Sprite* veilFor(int game) const;
+    engine::Label* labelFor(int game) const;
+
+protected:
+    // Takes the back key and starts the music as the profile says, lets the set add its own
+    // pictures, then lays the grid out in the inner layer above them.
+    void build(SettingsGridProfile profile);
+    // The set's background and texts, added to this layer in window points.
+    virtual void decorate() = 0;
+    // The set's handler of the game's tile.
+    virtual TileAction tileAction(int game) const = 0;
+
+    template <class T>
+    static TileAction action(void (T::*handler)(engine::Ref*)) {
+        return static_cast<TileAction>(handler);
+    }
+    // The line that tells parents what the tiles do.
+    static engine::Label* hintLine(bool english, const std::string& localized, const std::string& font);
+
+    const SettingsGridProfile& profile() const { return *profile_; }
+
+private:
+    struct Tile {
+        int game;
+        MenuItemSpriteScale* item;
+        engine::Sprite* veil;
+        engine::Label* label;
+    };
+
+    const Tile* find(int game) const;
+    void startMusic() const;
+    Tile makeTile(int game, const engine::Vec2& position);
+    MenuItemSpriteScale* makeBackButton();
+    float labelBound(const Tile& tile) const;
+    void showState(const Tile& tile) const;
+
+    std::unique_ptr<SettingsGridProfile> profile_;
+    std::vector<Tile> tiles_;
+};
