@@ -1,10 +1,14 @@
 // One offscreen frame of a busy scene on the SDL renderer (SDL_VIDEODRIVER=offscreen, Mesa EGL):
 // a full-window background, 60 rotating sprites of 200×200, a label and a particle system of
 // 200 live particles. Each iteration is one director frame (actions, updates, timers, drawing)
-// and a wait until the frame is drawn (one pixel read back), without presenting it.
+// and a wait until the frame is drawn (one pixel read back), without presenting it. Besides the
+// wall time per frame it reports the CPU time of the whole process per frame (llvmpipe's threads
+// included), which stays meaningful on a machine that is busy with other work.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <benchmark/benchmark.h>
+
+#include <time.h>
 
 #include <cmath>
 #include <cstdio>
@@ -142,11 +146,21 @@ void BM_BusyFrameOffscreen(benchmark::State& state) {
         return;
     }
     const uint64_t callsBefore = b.media->renderer().drawCalls();
+    // CPU time of the whole process (llvmpipe rasterizes on threads of its own): the work a frame
+    // costs, whatever else the machine is busy with.
+    auto processCpu = [] {
+        timespec t{};
+        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+        return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+    };
+    const double cpuBefore = processCpu();
     for (auto _ : state) {
         b.spin();
         Director::shared().mainLoop();
         b.media->renderer().finish();
     }
+    state.counters["processCpu_ms/frame"] =
+        benchmark::Counter((processCpu() - cpuBefore) * 1e3, benchmark::Counter::kAvgIterations);
     state.counters["particles"] = b.particles->getParticleCount();
     state.counters["drawCalls/frame"] =
         benchmark::Counter(static_cast<double>(b.media->renderer().drawCalls() - callsBefore),

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <functional>
 #include <map>
+#include <optional>
 
 #include "platform/ScreenOpener.h"
 #include "shell/LanguageCodes.h"
@@ -13,21 +14,23 @@
 namespace {
 
 constexpr int kMaxWindowSide = 8192;
+constexpr long long kMaxEvents = 100000000;
 
-bool wholeNumber(const std::string& s, long long low, long long high, long long& out) {
-    if (s.empty() || s.find_first_not_of("0123456789") != std::string::npos) return false;
+std::optional<long long> wholeNumber(const std::string& s, long long low, long long high) {
+    if (s.empty() || s.find_first_not_of("0123456789") != std::string::npos) return std::nullopt;
     errno = 0;
-    out = std::strtoll(s.c_str(), nullptr, 10);
-    return errno == 0 && out >= low && out <= high;
+    const long long n = std::strtoll(s.c_str(), nullptr, 10);
+    if (errno != 0 || n < low || n > high) return std::nullopt;
+    return n;
 }
 
 bool windowSize(const std::string& s, engine::Size& out) {
     const size_t x = s.find('x');
-    long long w = 0, h = 0;
-    if (x == std::string::npos || !wholeNumber(s.substr(0, x), 1, kMaxWindowSide, w) ||
-        !wholeNumber(s.substr(x + 1), 1, kMaxWindowSide, h))
-        return false;
-    out = engine::Size(static_cast<float>(w), static_cast<float>(h));
+    if (x == std::string::npos) return false;
+    const std::optional<long long> w = wholeNumber(s.substr(0, x), 1, kMaxWindowSide);
+    const std::optional<long long> h = wholeNumber(s.substr(x + 1), 1, kMaxWindowSide);
+    if (!w || !h) return false;
+    out = engine::Size(static_cast<float>(*w), static_cast<float>(*h));
     return true;
 }
 
@@ -40,39 +43,37 @@ bool positiveSeconds(const std::string& s, double& out) {
 // Reads one option's value into the options; false when the value is not acceptable.
 using ValueReader = std::function<bool(const std::string& value, HostOptions& o)>;
 
+// The value into a text field, when it passes the check (by default: not empty).
+ValueReader textInto(std::string HostOptions::*field, bool (*acceptable)(const std::string&) = nullptr) {
+    return [field, acceptable](const std::string& v, HostOptions& o) {
+        o.*field = v;
+        return acceptable ? acceptable(v) : !v.empty();
+    };
+}
+
 const std::map<std::string, ValueReader>& valueOptions() {
     static const std::map<std::string, ValueReader> readers = {
-        {"--assets", [](const std::string& v, HostOptions& o) { o.assets = v; return !v.empty(); }},
-        {"--store", [](const std::string& v, HostOptions& o) { o.store = v; return !v.empty(); }},
-        {"--links", [](const std::string& v, HostOptions& o) { o.links = v; return !v.empty(); }},
+        {"--assets", textInto(&HostOptions::assets)},
+        {"--store", textInto(&HostOptions::store)},
+        {"--links", textInto(&HostOptions::links)},
         {"--size", [](const std::string& v, HostOptions& o) { return windowSize(v, o.window); }},
-        {"--language",
-         [](const std::string& v, HostOptions& o) {
-             o.language = v;
-             return LanguageCodes::isKnown(v);
-         }},
-        {"--script", [](const std::string& v, HostOptions& o) { o.script = v; return !v.empty(); }},
+        {"--language", textInto(&HostOptions::language, &LanguageCodes::isKnown)},
+        {"--script", textInto(&HostOptions::script)},
         {"--monkey",
          [](const std::string& v, HostOptions& o) {
-             long long seed = 0;
-             if (!wholeNumber(v, 0, INT64_MAX, seed)) return false;
-             o.monkeySeed = static_cast<uint64_t>(seed);
-             return true;
+             const std::optional<long long> seed = wholeNumber(v, 0, INT64_MAX);
+             if (seed) o.monkeySeed = static_cast<uint64_t>(*seed);
+             return seed.has_value();
          }},
         {"--events",
          [](const std::string& v, HostOptions& o) {
-             long long n = 0;
-             if (!wholeNumber(v, 1, 100000000, n)) return false;
-             o.monkeyEvents = static_cast<int>(n);
-             return true;
+             const std::optional<long long> n = wholeNumber(v, 1, kMaxEvents);
+             if (n) o.monkeyEvents = static_cast<int>(*n);
+             return n.has_value();
          }},
-        {"--screenshot", [](const std::string& v, HostOptions& o) { o.screenshot = v; return !v.empty(); }},
+        {"--screenshot", textInto(&HostOptions::screenshot)},
         {"--seconds", [](const std::string& v, HostOptions& o) { return positiveSeconds(v, o.seconds); }},
-        {"--open",
-         [](const std::string& v, HostOptions& o) {
-             o.open = v;
-             return ScreenOpener::isKnown(v);
-         }},
+        {"--open", textInto(&HostOptions::open, &ScreenOpener::isKnown)},
         {"--set",
          [](const std::string& v, HostOptions& o) {
              std::optional<StoreAssignment> a = StoreAssignment::parse(v);

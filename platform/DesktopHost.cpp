@@ -2,33 +2,22 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <memory>
 #include <random>
 
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/KeyValueStore.h"
 #include "engine/Log.h"
-#include "engine/sdl/SdlMedia.h"
 #include "platform/DesktopBridge.h"
 #include "platform/FramePacer.h"
 #include "platform/HostLoop.h"
 #include "platform/HostOptions.h"
-#include "platform/HostOverlay.h"
 #include "platform/HostPaths.h"
-#include "platform/InputRouter.h"
-#include "platform/LifecyclePairing.h"
-#include "platform/LinkOpener.h"
 #include "platform/LinkSettings.h"
 #include "platform/LocaleLanguage.h"
-#include "platform/OverlayRenderer.h"
-#include "platform/ParentGateDialog.h"
 #include "platform/RunTimeline.h"
 #include "platform/ScreenOpener.h"
-#include "platform/SdlInputMapper.h"
-#include "platform/SettingsNotice.h"
 #include "sets/SetCatalog.h"
-#include "shell/AppLifecycle.h"
 #include "shell/SetRegistry.h"
 
 namespace {
@@ -76,76 +65,6 @@ void writeExitScreenshot(engine::SdlRenderer& renderer, const std::string& path)
     engine::log("screenshot: %s", std::filesystem::absolute(path, ec).string().c_str());
 }
 
-// Everything of one run, set up in order and torn down in reverse.
-class Run {
-public:
-    Run(const HostOptions& o, std::unique_ptr<engine::SdlMedia> media, const std::string& assets)
-        : options_(o),
-          media_(std::move(media)),
-          gate_(gateSeed(o)),
-          overlay_(gate_, notice_, o.window),
-          surface_(media_->renderer(), overlay_),
-          links_(linkSpawn(o.headless)),
-          app_(&surface_),
-          lifecycle_([this] { app_.applicationDidEnterBackground(); }, [this] { app_.applicationWillEnterForeground(); }),
-          input_(gate_, lifecycle_),
-          mapper_(input_, o.window) {
-        const std::string language = o.language.empty() ? LocaleLanguage::fromEnvironment() : o.language;
-        engine::log("host: language %s, assets %s, store %s", language.c_str(), assets.c_str(),
-                    engine::KeyValueStore::shared().directory().c_str());
-        PlatformBridge::install(std::make_shared<DesktopBridge>(language, assets, gate_, notice_, links_));
-        SetCatalog::registerAll();
-    }
-
-    ~Run() {
-        engine::Director::shared().reset();
-        SetRegistry::clear();
-        PlatformBridge::install(nullptr);
-        engine::KeyValueStore::shared().close();
-    }
-
-    int play(Timeline timeline) {
-        app_.applicationDidFinishLaunching();
-        HostLoop loop(input_, lifecycle_, notice_, std::move(timeline));
-        loop.setEventPump([this, &loop] {
-            SDL_Event e;
-            while (SDL_PollEvent(&e)) mapper_.handle(e);
-            if (mapper_.quitRequested()) loop.requestQuit();
-        });
-        loop.setCapture([this](const std::string& path) { media_->renderer().captureNextFrame(path); });
-        if (options_.seconds > 0) loop.setFrameLimit(Timeline::frameAt(options_.seconds));
-        if (!options_.open.empty()) loop.setScreenOpener(std::make_unique<ScreenOpener>(options_.open));
-
-        FramePacer pacer;
-        while (loop.step())
-            if (!options_.headless) pacer.wait();
-        engine::log("host: quit after %llu frames", static_cast<unsigned long long>(loop.frame()));
-        if (!options_.screenshot.empty()) writeExitScreenshot(media_->renderer(), options_.screenshot);
-        return monkeyVerdict();
-    }
-
-private:
-    int monkeyVerdict() const {
-        if (!options_.monkeySeed) return 0;
-        const bool gateHeld = gate_.passCount() == 0;
-        engine::log("monkey: seed %llu, %d events, %s", static_cast<unsigned long long>(*options_.monkeySeed),
-                    options_.monkeyEvents, gateHeld ? "no failure" : "FAILED: the parent gate was passed");
-        return gateHeld ? 0 : DesktopHost::kFailed;
-    }
-
-    const HostOptions& options_;
-    std::unique_ptr<engine::SdlMedia> media_;
-    ParentGateDialog gate_;
-    SettingsNotice notice_;
-    HostOverlay overlay_;
-    OverlayRenderer surface_;
-    LinkOpener links_;
-    AppLifecycle app_;
-    LifecyclePairing lifecycle_;
-    InputRouter input_;
-    SdlInputMapper mapper_;
-};
-
 }  // namespace
 
 int DesktopHost::run(const HostOptions& o) {
@@ -170,6 +89,61 @@ int DesktopHost::run(const HostOptions& o) {
         engine::KeyValueStore::shared().close();
         return kFailed;
     }
-    Run run(o, std::move(sdl), assets);
-    return run.play(std::move(timeline));
+    DesktopHost host(o, std::move(sdl), assets);
+    return host.play(std::move(timeline));
+}
+
+DesktopHost::DesktopHost(const HostOptions& o, std::unique_ptr<engine::SdlMedia> media, const std::string& assets)
+    : options_(o),
+      media_(std::move(media)),
+      gate_(gateSeed(o)),
+      overlay_(gate_, notice_, o.window),
+      surface_(media_->renderer(), overlay_),
+      links_(linkSpawn(o.headless)),
+      app_(&surface_),
+      lifecycle_([this] { app_.applicationDidEnterBackground(); }, [this] { app_.applicationWillEnterForeground(); }),
+      input_(gate_, lifecycle_),
+      mapper_(input_, o.window) {
+    const std::string language = o.language.empty() ? LocaleLanguage::fromEnvironment() : o.language;
+    engine::log("host: language %s, assets %s, store %s", language.c_str(), assets.c_str(),
+                engine::KeyValueStore::shared().directory().c_str());
+    PlatformBridge::install(std::make_shared<DesktopBridge>(language, assets, gate_, notice_, links_));
+    SetCatalog::registerAll();
+}
+
+DesktopHost::~DesktopHost() {
+    // The engine lets go of the scene and the overlay renderer before they and SDL go.
+    engine::Director::shared().reset();
+    SetRegistry::clear();
+    PlatformBridge::install(nullptr);
+    engine::KeyValueStore::shared().close();
+}
+
+int DesktopHost::play(Timeline timeline) {
+    app_.applicationDidFinishLaunching();
+    StoreAssignment::reassert(options_.storeValues, engine::KeyValueStore::shared());
+    HostLoop loop(input_, lifecycle_, notice_, std::move(timeline));
+    loop.setEventPump([this, &loop] {
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) mapper_.handle(e);
+        if (mapper_.quitRequested()) loop.requestQuit();
+    });
+    loop.setCapture([this](const std::string& path) { media_->renderer().captureNextFrame(path); });
+    if (options_.seconds > 0) loop.setFrameLimit(Timeline::frameAt(options_.seconds));
+    if (!options_.open.empty()) loop.setScreenOpener(std::make_unique<ScreenOpener>(options_.open));
+
+    FramePacer pacer;
+    while (loop.step())
+        if (!options_.headless) pacer.wait();
+    engine::log("host: quit after %llu frames", static_cast<unsigned long long>(loop.frame()));
+    if (!options_.screenshot.empty()) writeExitScreenshot(media_->renderer(), options_.screenshot);
+    return monkeyVerdict();
+}
+
+int DesktopHost::monkeyVerdict() const {
+    if (!options_.monkeySeed) return 0;
+    const bool gateHeld = gate_.passCount() == 0;
+    engine::log("monkey: seed %llu, %d events, %s", static_cast<unsigned long long>(*options_.monkeySeed),
+                options_.monkeyEvents, gateHeld ? "no failure" : "FAILED: the parent gate was passed");
+    return gateHeld ? 0 : kFailed;
 }

@@ -1,4 +1,18 @@
 #pragma once
+#include <memory>
+#include <string>
+
+#include "engine/sdl/SdlMedia.h"
+#include "platform/HostOverlay.h"
+#include "platform/InputRouter.h"
+#include "platform/LifecyclePairing.h"
+#include "platform/LinkOpener.h"
+#include "platform/OverlayRenderer.h"
+#include "platform/ParentGateDialog.h"
+#include "platform/SdlInputMapper.h"
+#include "platform/SettingsNotice.h"
+#include "platform/Timeline.h"
+#include "shell/AppLifecycle.h"
 
 struct HostOptions;
 
@@ -10,7 +24,29 @@ public:
     static constexpr int kFailed = 1;
     static constexpr int kBadInput = 2;
 
-    // The program's exit code: 0, kFailed (set-up failed, or the monkey passed the gate), or
-    // kBadInput (the script or the store folder).
+    // The program's exit code: 0, kFailed (SDL could not start, or the monkey passed the
+    // gate), or kBadInput (the script or the store folder).
     static int run(const HostOptions& options);
+
+    ~DesktopHost();
+    DesktopHost(const DesktopHost&) = delete;
+    DesktopHost& operator=(const DesktopHost&) = delete;
+
+private:
+    DesktopHost(const HostOptions& options, std::unique_ptr<engine::SdlMedia> media, const std::string& assets);
+    // Launches the app and runs it to the end; the exit code.
+    int play(Timeline timeline);
+    int monkeyVerdict() const;
+
+    const HostOptions& options_;
+    std::unique_ptr<engine::SdlMedia> media_;
+    ParentGateDialog gate_;
+    SettingsNotice notice_;
+    HostOverlay overlay_;
+    OverlayRenderer surface_;
+    LinkOpener links_;
+    AppLifecycle app_;
+    LifecyclePairing lifecycle_;
+    InputRouter input_;
+    SdlInputMapper mapper_;
 };

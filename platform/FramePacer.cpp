@@ -14,8 +14,5 @@ void FramePacer::wait() {
         if (now - next_ > 4 * step) next_ = now;  // far behind: no burst of frames to catch up
         return;
     }
-    const uint64_t waitMs = (next_ - now) * 1000 / frequency_;
-    if (waitMs > 0) SDL_Delay(static_cast<uint32_t>(waitMs));
-    while (SDL_GetPerformanceCounter() < next_) {
-    }
+    SDL_Delay(static_cast<uint32_t>((next_ - now) * 1000 / frequency_));
 }

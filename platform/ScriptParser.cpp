@@ -6,14 +6,16 @@
 #include <stdexcept>
 #include <vector>
 
-#include "platform/DesignSpace.h"
-
 namespace {
 
 // A bad line; the parse turns it into the result's error.
 struct BadLine : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
+
+void expect(bool ok, const std::string& why) {
+    if (!ok) throw BadLine(why);
+}
 
 std::string withoutComment(const std::string& line) { return line.substr(0, line.find('#')); }
 
@@ -27,7 +29,7 @@ std::vector<std::string> words(const std::string& line) {
 double number(const std::string& word, const char* what) {
     char* end = nullptr;
     const double v = std::strtod(word.c_str(), &end);
-    if (word.empty() || *end != '\0' || !std::isfinite(v)) throw BadLine(std::string(what) + " \"" + word + "\" is not a number");
+    expect(!word.empty() && *end == '\0' && std::isfinite(v), std::string(what) + " \"" + word + "\" is not a number");
     return v;
 }
 
@@ -43,92 +45,77 @@ std::string restAfterVerb(const std::string& line) {
     return first == std::string::npos ? "" : rest.substr(first, last - first + 1);
 }
 
-class StepReader {
-public:
-    StepReader(const engine::Size& window, Timeline& out) : space_(window), out_(out) {}
-
-    void read(const std::string& line) {
-        const std::vector<std::string> w = words(withoutComment(line));
-        if (w.empty()) return;
-        const double time = number(w[0], "time");
-        if (time < 0) throw BadLine("time " + w[0] + " is before the launch");
-        if (time < lastTime_) throw BadLine("time " + w[0] + " comes before the step above it");
-        lastTime_ = time;
-        if (w.size() < 2) throw BadLine("a time without a step");
-        const uint64_t frame = Timeline::frameAt(time);
-        const std::string& verb = w[1];
-        const std::vector<std::string> args(w.begin() + 2, w.end());
-
-        if (verb == "tap") {
-            expect(args.size() == 3, "tap takes window or design and X Y");
-            out_.addTap(frame, point(args[0], args[1], args[2]));
-        } else if (verb == "drag") {
-            expect(args.size() == 6, "drag takes window or design, X1 Y1 X2 Y2 and SECONDS");
-            const engine::Vec2 from = point(args[0], args[1], args[2]);
-            const engine::Vec2 to = point(args[0], args[3], args[4]);
-            const double seconds = number(args[5], "duration");
-            expect(seconds > 0, "a drag needs a duration above 0");
-            out_.addDrag(frame, from, to, Timeline::frameAt(seconds));
-        } else if (verb == "gate") {
-            expect(args.size() == 1 && (args[0] == "pass" || args[0] == "fail"), "gate takes pass or fail");
-            out_.add(frame, args[0] == "pass" ? HostEvent::Kind::GatePass : HostEvent::Kind::GateFail);
-        } else if (verb == "screenshot" || verb == "mark") {
-            HostEvent e;
-            e.kind = verb == "mark" ? HostEvent::Kind::Mark : HostEvent::Kind::Screenshot;
-            e.text = restAfterVerb(withoutComment(line));
-            expect(!e.text.empty(), verb == "mark" ? "mark takes a text" : "screenshot takes a file");
-            out_.add(frame, std::move(e));
-        } else {
-            static const std::pair<const char*, HostEvent::Kind> kBare[] = {
-                {"back", HostEvent::Kind::Back},
-                {"background", HostEvent::Kind::Background},
-                {"foreground", HostEvent::Kind::Foreground},
-                {"quit", HostEvent::Kind::Quit},
-            };
-            for (const auto& [name, kind] : kBare) {
-                if (verb != name) continue;
-                expect(args.empty(), verb + " takes nothing more");
-                out_.add(frame, kind);
-                return;
-            }
-            throw BadLine("unknown step \"" + verb + "\"");
-        }
-    }
-
-private:
-    static void expect(bool ok, const std::string& why) {
-        if (!ok) throw BadLine(why);
-    }
-
-    engine::Vec2 point(const std::string& space, const std::string& x, const std::string& y) const {
-        expect(space == "window" || space == "design", "coordinates are window or design, not \"" + space + "\"");
-        const engine::Vec2 given(static_cast<float>(number(x, "x")), static_cast<float>(number(y, "y")));
-        const engine::Vec2 p = space == "design" ? space_.toWindow(given) : given;
-        if (!space_.containsWindowPoint(p)) {
-            std::ostringstream why;
-            why << space << " point (" << x << ", " << y << ") is outside the " << space_.window().width << "x"
-                << space_.window().height << " window";
-            throw BadLine(why.str());
-        }
-        return p;
-    }
-
-    DesignSpace space_;
-    Timeline& out_;
-    double lastTime_ = 0;
-};
-
 }  // namespace
+
+void ScriptParser::readLine(const std::string& line, Timeline& out, double& lastTime) const {
+    const std::vector<std::string> w = words(withoutComment(line));
+    if (w.empty()) return;
+    const double time = number(w[0], "time");
+    expect(time >= 0, "time " + w[0] + " is before the launch");
+    expect(time >= lastTime, "time " + w[0] + " comes before the step above it");
+    lastTime = time;
+    expect(w.size() >= 2, "a time without a step");
+    const uint64_t frame = Timeline::frameAt(time);
+    const std::string& verb = w[1];
+    const std::vector<std::string> args(w.begin() + 2, w.end());
+
+    if (verb == "tap") {
+        expect(args.size() == 3, "tap takes window or design and X Y");
+        out.addTap(frame, point(args[0], args[1], args[2]));
+    } else if (verb == "drag") {
+        expect(args.size() == 6, "drag takes window or design, X1 Y1 X2 Y2 and SECONDS");
+        const engine::Vec2 from = point(args[0], args[1], args[2]);
+        const engine::Vec2 to = point(args[0], args[3], args[4]);
+        const double seconds = number(args[5], "duration");
+        expect(seconds > 0, "a drag needs a duration above 0");
+        out.addDrag(frame, from, to, Timeline::frameAt(seconds));
+    } else if (verb == "gate") {
+        expect(args.size() == 1 && (args[0] == "pass" || args[0] == "fail"), "gate takes pass or fail");
+        out.add(frame, args[0] == "pass" ? HostEvent::Kind::GatePass : HostEvent::Kind::GateFail);
+    } else if (verb == "screenshot" || verb == "mark") {
+        const bool mark = verb == "mark";
+        std::string text = restAfterVerb(withoutComment(line));
+        expect(!text.empty(), mark ? "mark takes a text" : "screenshot takes a file");
+        out.add(frame, HostEvent{mark ? HostEvent::Kind::Mark : HostEvent::Kind::Screenshot, {}, std::move(text)});
+    } else {
+        static const std::pair<const char*, HostEvent::Kind> kBare[] = {
+            {"back", HostEvent::Kind::Back},
+            {"background", HostEvent::Kind::Background},
+            {"foreground", HostEvent::Kind::Foreground},
+            {"quit", HostEvent::Kind::Quit},
+        };
+        for (const auto& [name, kind] : kBare) {
+            if (verb != name) continue;
+            expect(args.empty(), verb + " takes nothing more");
+            out.add(frame, kind);
+            return;
+        }
+        throw BadLine("unknown step \"" + verb + "\"");
+    }
+}
+
+engine::Vec2 ScriptParser::point(const std::string& space, const std::string& x, const std::string& y) const {
+    expect(space == "window" || space == "design", "coordinates are window or design, not \"" + space + "\"");
+    const engine::Vec2 given(static_cast<float>(number(x, "x")), static_cast<float>(number(y, "y")));
+    const engine::Vec2 p = space == "design" ? space_.toWindow(given) : given;
+    if (!space_.containsWindowPoint(p)) {
+        std::ostringstream why;
+        why << space << " point (" << x << ", " << y << ") is outside the " << space_.window().width << "x"
+            << space_.window().height << " window";
+        throw BadLine(why.str());
+    }
+    return p;
+}
 
 ScriptParser::Result ScriptParser::parse(const std::string& text) const {
     Result result;
-    StepReader reader(window_, result.timeline);
+    double lastTime = 0;
     std::istringstream in(text);
     int number = 0;
     for (std::string line; std::getline(in, line);) {
         ++number;
         try {
-            reader.read(line);
+            readLine(line, result.timeline, lastTime);
         } catch (const BadLine& bad) {
             result = Result();
             result.badLine = number;

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "engine/Geometry.h"
+#include "platform/DesignSpace.h"
 #include "platform/Timeline.h"
 
 // Reads a run script: one step a line, "TIME VERB ARGS", TIME in seconds of app time since
@@ -16,12 +17,16 @@ public:
         bool ok() const { return badLine == 0; }
     };
 
-    explicit ScriptParser(const engine::Size& window) : window_(window) {}
+    explicit ScriptParser(const engine::Size& window) : space_(window) {}
 
     // The first bad line stops the parse and leaves the timeline empty, so nothing of a bad
     // script ever runs.
     Result parse(const std::string& text) const;
 
 private:
-    engine::Size window_;
+    // Adds one line's events; throws the reason for a bad line.
+    void readLine(const std::string& line, Timeline& out, double& lastTime) const;
+    engine::Vec2 point(const std::string& space, const std::string& x, const std::string& y) const;
+
+    DesignSpace space_;
 };

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "engine/KeyValueStore.h"
+#include "engine/Log.h"
 
 namespace {
 
@@ -38,5 +39,23 @@ void StoreAssignment::applyTo(engine::KeyValueStore& store) const {
         case Type::Bool: store.setBool(key_, text_ == "true"); break;
         case Type::Int: store.setInt(key_, number_); break;
         case Type::Text: store.setString(key_, text_); break;
+    }
+}
+
+bool StoreAssignment::heldBy(const engine::KeyValueStore& store) const {
+    if (!store.has(key_)) return false;
+    switch (type_) {
+        case Type::Bool: return store.getBool(key_) == (text_ == "true");
+        case Type::Int: return store.getInt(key_) == number_;
+        case Type::Text: return store.getString(key_) == text_;
+    }
+    return false;
+}
+
+void StoreAssignment::reassert(const std::vector<StoreAssignment>& values, engine::KeyValueStore& store) {
+    for (const StoreAssignment& value : values) {
+        if (value.heldBy(store)) continue;
+        value.applyTo(store);
+        engine::log("--set %s: the launch wrote over it; written again", value.key_.c_str());
     }
 }

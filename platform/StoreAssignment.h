@@ -1,6 +1,7 @@
 #pragma once
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace engine {
 class KeyValueStore;
@@ -16,6 +17,11 @@ public:
     static std::optional<StoreAssignment> parse(const std::string& keyEqualsValue);
 
     void applyTo(engine::KeyValueStore& store) const;
+    // Whether the store holds this value under the key.
+    bool heldBy(const engine::KeyValueStore& store) const;
+    // After the launch: writes again, with a log line, each value the launch wrote over (its
+    // first-start settings, its per-launch counters), so the screens see what was asked.
+    static void reassert(const std::vector<StoreAssignment>& values, engine::KeyValueStore& store);
     const std::string& key() const { return key_; }
     Type type() const { return type_; }
 

@@ -9,17 +9,10 @@ uint64_t Timeline::frameAt(double seconds) {
 
 void Timeline::add(uint64_t frame, HostEvent event) { events_.emplace(frame, std::move(event)); }
 
-void Timeline::add(uint64_t frame, HostEvent::Kind kind) {
-    HostEvent e;
-    e.kind = kind;
-    add(frame, std::move(e));
-}
+void Timeline::add(uint64_t frame, HostEvent::Kind kind) { add(frame, HostEvent{kind, {}, {}}); }
 
 void Timeline::addPoint(uint64_t frame, HostEvent::Kind kind, const engine::Vec2& point) {
-    HostEvent e;
-    e.kind = kind;
-    e.point = point;
-    add(frame, std::move(e));
+    add(frame, HostEvent{kind, point, {}});
 }
 
 uint64_t Timeline::addTap(uint64_t frame, const engine::Vec2& point) {

@@ -125,7 +125,7 @@ void MainMenu::build() {
     engine::log("CURRENT GAME : %i", index_);
 
     strip_ = engine::Layer::create();
-    strip_->setPosition(index_ * -HubStrip::kCardStep, 0);
+    strip_->setPosition(HubStrip::kCardStep * static_cast<float>(-index_), 0);
     innerLayer_->addChild(strip_);
 
     // The band is drawn over the cards, 35 design units above the window's bottom edge.

@@ -19,7 +19,27 @@ struct SdlTextureHandle {
     std::weak_ptr<int> owner;
     const int* ownerKey;
     bool opaque;  // every pixel has full alpha: drawn without blending when nothing shows through
+    SDL_ScaleMode mode;
 };
+
+bool whole(float v) { return std::fabs(v - std::round(v)) < 1e-3f; }
+
+// A quad (LL, LR, UL, UR) that copies texels one to one onto whole pixels: no rotation, no
+// scale, corners on pixel corners. Nearest sampling then gives exactly what linear sampling
+// gives, at a fraction of the cost on a software rasterizer.
+bool pixelExact(const Vertex* v, int vertexCount, int indexCount, float texW, float texH) {
+    if (vertexCount != 4 || indexCount != 6) return false;
+    if (v[0].position.y != v[1].position.y || v[2].position.y != v[3].position.y ||
+        v[0].position.x != v[2].position.x || v[1].position.x != v[3].position.x)
+        return false;
+    if (v[0].uv.y != v[1].uv.y || v[2].uv.y != v[3].uv.y || v[0].uv.x != v[2].uv.x || v[1].uv.x != v[3].uv.x)
+        return false;
+    for (int i = 0; i < 4; ++i)
+        if (!whole(v[i].position.x) || !whole(v[i].position.y)) return false;
+    float w = std::fabs(v[1].position.x - v[0].position.x), h = std::fabs(v[2].position.y - v[0].position.y);
+    float tw = std::fabs(v[1].uv.x - v[0].uv.x) * texW, th = std::fabs(v[2].uv.y - v[0].uv.y) * texH;
+    return std::fabs(w - tw) < 1e-3f && std::fabs(h - th) < 1e-3f;
+}
 
 SDL_BlendFactor factorFor(BlendFactor f) {
     switch (f) {
@@ -115,7 +135,7 @@ Texture2D* SdlRenderer::createTexture(const std::string& name, SDL_Surface* surf
         return nullptr;
     }
     SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
-    auto* handle = new SdlTextureHandle{tex, alive_, alive_.get(), opaque};
+    auto* handle = new SdlTextureHandle{tex, alive_, alive_.get(), opaque, SDL_ScaleModeLinear};
     return new Texture2D(
         name, Size(static_cast<float>(w), static_cast<float>(h)), handle,
         [](void* p) {
@@ -141,7 +161,7 @@ Texture2D* SdlRenderer::createRenderTarget(const Size& pixels) {
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
     SDL_RenderClear(renderer_);
     SDL_SetRenderTarget(renderer_, previous);
-    auto* handle = new SdlTextureHandle{tex, alive_, alive_.get(), false};
+    auto* handle = new SdlTextureHandle{tex, alive_, alive_.get(), false, SDL_ScaleModeLinear};
     return new Texture2D("<render texture>", Size(static_cast<float>(w), static_cast<float>(h)), handle, [](void* p) {
         auto* h = static_cast<SdlTextureHandle*>(p);
         if (!h->owner.expired()) SDL_DestroyTexture(h->texture);
@@ -227,6 +247,17 @@ void SdlRenderer::drawTriangles(Texture2D* texture, const Vertex* vertices, int 
                    (blend == BlendFunc::normal() || blend == BlendFunc::alpha());
     SDL_BlendMode mode = replace ? SDL_BLENDMODE_NONE : blendModeFor(blend);
     if (tex) {
+        auto* handle = static_cast<SdlTextureHandle*>(texture->getHandle());
+        SDL_ScaleMode scale = pixelExact(vertices, vertexCount, indexCount, texture->getPixelsWide(),
+                                         texture->getPixelsHigh())
+                                  ? SDL_ScaleModeNearest
+                                  : SDL_ScaleModeLinear;
+        if (scale != handle->mode) {
+            // The filter is texture state that SDL sets at once, not per queued draw.
+            SDL_RenderFlush(renderer_);
+            SDL_SetTextureScaleMode(tex, scale);
+            handle->mode = scale;
+        }
         SDL_SetTextureBlendMode(tex, mode);
     } else {
         SDL_SetRenderDrawBlendMode(renderer_, mode);

@@ -11,6 +11,8 @@
 #include "engine/RenderTexture.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
+#include "engine/SpriteFrame.h"
+#include "engine/SpriteFrameCache.h"
 #include "engine/TextureCache.h"
 #include "sets/SetCatalog.h"
 #include "sets/letters/Vesk_MainMenu.h"
@@ -541,14 +543,30 @@ TEST_F(TitleMenuLetters, OnTheDesignWindowTheLogoLandsLevelWithTheCat) {
 }
 
 TEST_F(TitleMenuLetters, BuildingRegistersTheFiveAnimations) {
+    // Frames known by name, each on a texture of its own name, so the order can be read back.
+    engine::SpriteFrameCache::shared().removeSpriteFrames();
+    for (const char* name : {"wing-1.png", "wing-2.png", "Cat1.png", "Cat2.png", "Cat3.png", "Cat4.png", "Cat5.png",
+                             "Cat6.png", "Cat7.png"}) {
+        engine::Texture2D* texture = engine::TextureCache::shared().addVirtual(name, engine::Size(10, 10));
+        engine::SpriteFrameCache::shared().addSpriteFrame(
+            engine::SpriteFrame::create(texture, engine::Rect(0, 0, 10, 10)), name);
+    }
+    auto cats = [](std::vector<int> numbers) {
+        std::vector<std::string> names;
+        for (int n : numbers) names.push_back("Cat" + std::to_string(n) + ".png");
+        return names;
+    };
     struct Expected {
         const char* name;
-        size_t frames;
+        std::vector<std::string> frames;
         float delay;
     };
     const Expected expected[] = {
-        {"wings", 2, 0.2f},     {"cat_smile", 9, 0.1f},     {"cat_good_not_done", 19, 0.1f},
-        {"cat_wrong", 7, 0.1f}, {"cat_good_done", 3, 0.1f},
+        {"wings", {"wing-1.png", "wing-2.png"}, 0.2f},
+        {"cat_smile", cats({2, 2, 2, 2, 2, 2, 2, 2, 3}), 0.1f},
+        {"cat_good_not_done", cats({3, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 1, 3}), 0.1f},
+        {"cat_wrong", cats({3, 4, 5, 6, 7, 4, 3}), 0.1f},
+        {"cat_good_done", cats({3, 2, 1}), 0.1f},
     };
     engine::AnimationCache::shared().purge();
     ASSERT_NE(showMenu(), nullptr);
@@ -556,7 +574,9 @@ TEST_F(TitleMenuLetters, BuildingRegistersTheFiveAnimations) {
         SCOPED_TRACE(e.name);
         ASSERT_TRUE(engine::AnimationCache::shared().hasAnimation(e.name));
         engine::Animation* animation = engine::AnimationCache::shared().getAnimation(e.name);
-        EXPECT_EQ(animation->getFrames().size(), e.frames);
+        std::vector<std::string> frames;
+        for (const auto& frame : animation->getFrames()) frames.push_back(frame->getTexture()->getName());
+        EXPECT_EQ(frames, e.frames);
         EXPECT_FLOAT_EQ(animation->getDelayPerUnit(), e.delay);
     }
 }

@@ -87,6 +87,41 @@ TEST_F(DrawingTest, ARotatedScaledFlippedTintedSpriteLandsWhereItsTransformSays)
     }
 }
 
+TEST_F(DrawingTest, AnUnscaledSpriteOnWholePixelsIsAnExactCopyEvenBesideARotatedOne) {
+    // A 1-pixel checkerboard shows any filtering at once.
+    writePicture("checker.png", 16, 8, [](int x, int y) { return (x + y) % 2 ? kWhite : kRed; });
+    Scene* scene = Scene::create();
+    Sprite* turned = Sprite::create("checker.png");
+    turned->setPosition(Vec2(60, 60));
+    turned->setRotation(30);
+    scene->addChild(turned);
+    Sprite* exact = Sprite::create("checker.png");
+    exact->setPosition(Vec2(150, 150));  // corners on whole pixels: 142..158, 146..154
+    scene->addChild(exact);
+    Sprite* after = Sprite::create("checker.png");
+    after->setPosition(Vec2(200, 60));
+    after->setScale(1.5f);
+    scene->addChild(after);
+    show(scene);
+    for (int pass = 0; pass < 2; ++pass) {  // the second frame starts with the filter the first ended with
+        PixelImage img = frame();
+        for (int y = 0; y < 8; ++y)
+            for (int x = 0; x < 16; ++x) {
+                Color4B want = (x + y) % 2 ? kWhite : kRed;
+                Color4B got = img.at(142 + x + 0.5f, 154 - y - 0.5f);  // picture rows count from the top
+                EXPECT_EQ(got, want) << x << "," << y << " " << str(got);
+            }
+        // The scaled one in the same frame is filtered: some pixels are neither red nor white.
+        int mixed = 0;
+        for (int y = 54; y < 66; ++y)
+            for (int x = 190; x < 210; ++x) {
+                Color4B c = img.at(x + 0.5f, y + 0.5f);
+                if (!near(c, kRed, 8) && !near(c, kWhite, 8)) ++mixed;
+            }
+        EXPECT_GT(mixed, 20);
+    }
+}
+
 TEST_F(DrawingTest, OpacityScalesThePremultipliedColour) {
     writeSolid("white.png", 20, 20, kWhite);
     Scene* scene = Scene::create();

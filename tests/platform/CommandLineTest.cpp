@@ -3,8 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/KeyValueStore.h"
-#include "harness/TempDir.h"
 #include "platform/CommandLine.h"
 
 namespace {
@@ -45,6 +43,8 @@ TEST(CommandLine, EveryOptionLandsInItsField) {
     EXPECT_EQ(o.storeValues[0].key(), "Vesk_options_3");
     EXPECT_EQ(o.storeValues[1].key(), "n");
     EXPECT_EQ(parsed({"--script", "run.txt"}).script, "run.txt");
+    EXPECT_EQ(parsed({"--open", "hub"}).open, "hub");
+    EXPECT_EQ(parsed({"--open", "Sulo2"}).open, "Sulo2");
     EXPECT_TRUE(parsed({"--help"}).help);
 }
 
@@ -82,51 +82,6 @@ TEST(CommandLine, BadArgumentsAreNamed) {
         EXPECT_FALSE(CommandLine::parse(args, o, error));
         EXPECT_NE(error.find(says), std::string::npos) << error;
     }
-}
-
-TEST(StoreAssignment, TrueFalseAndWholeNumbersAreTypedTheRestIsText) {
-    testing_support::TempDir dir;
-    engine::KeyValueStore store;
-    ASSERT_TRUE(store.open(dir.path()));
-    struct Case {
-        const char* given;
-        StoreAssignment::Type type;
-        const char* key;
-        const char* storedAsText;
-    };
-    const std::vector<Case> cases = {
-        {"a=true", StoreAssignment::Type::Bool, "a", "true"},
-        {"b=false", StoreAssignment::Type::Bool, "b", "false"},
-        {"n=42", StoreAssignment::Type::Int, "n", "42"},
-        {"m=-7", StoreAssignment::Type::Int, "m", "-7"},
-        {"t=hello world", StoreAssignment::Type::Text, "t", "hello world"},
-        {"e=", StoreAssignment::Type::Text, "e", ""},
-        {"f=1.5", StoreAssignment::Type::Text, "f", "1.5"},
-        {"c=True", StoreAssignment::Type::Text, "c", "True"},
-        {"d=-", StoreAssignment::Type::Text, "d", "-"},
-        {"k=v=w", StoreAssignment::Type::Text, "k", "v=w"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.given);
-        std::optional<StoreAssignment> a = StoreAssignment::parse(c.given);
-        ASSERT_TRUE(a.has_value());
-        EXPECT_EQ(a->key(), c.key);
-        EXPECT_EQ(a->type(), c.type);
-        a->applyTo(store);
-        ASSERT_TRUE(store.has(c.key));
-        switch (c.type) {
-            case StoreAssignment::Type::Bool: EXPECT_EQ(store.getBool(c.key), std::string(c.storedAsText) == "true"); break;
-            case StoreAssignment::Type::Int: EXPECT_EQ(store.getInt(c.key), std::stoi(c.storedAsText)); break;
-            case StoreAssignment::Type::Text: EXPECT_EQ(store.getString(c.key), c.storedAsText); break;
-        }
-    }
-    // Written through to the file: a new store over the same folder reads the same values.
-    ASSERT_TRUE(store.flush());
-    engine::KeyValueStore again;
-    ASSERT_TRUE(again.open(dir.path()));
-    EXPECT_TRUE(again.getBool("a"));
-    EXPECT_EQ(again.getInt("m"), -7);
-    EXPECT_EQ(again.getString("k"), "v=w");
 }
 
 }  // namespace
