@@ -13,13 +13,16 @@
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/TextureCache.h"
-#include "sets/cooking/Orvi_Utilities.h"
+#include "shell/SetUtilities.h"
 #include "shell/LabelFit.h"
 #include "shell/Language.h"
 #include "shell/MenuItemSpriteScale.h"
 #include "shell/Parent.h"
 #include "shell/SetRegistry.h"
 #include "shell/Vesk_Utilities.h"
+
+// The hub lays itself out with the cooking set's services (its own copy of the design size).
+using CookingServices = SetUtilities<SetId::Cooking>;
 
 namespace {
 
@@ -111,8 +114,8 @@ void MainMenu::build() {
     index_ = storedIndex();
 
     const engine::Size& win = engine::Director::shared().getWinSize();
-    const float s = Orvi_Utilities::getScaleNeededForInnerLayer();
-    const Vec2 origin = Orvi_Utilities::getLayerPositionForInnerLayer();
+    const float s = CookingServices::getScaleNeededForInnerLayer();
+    const Vec2 origin = CookingServices::getLayerPositionForInnerLayer();
     const float r = store.getBool("retina") ? 2 : 1;
     visibleSize_ = engine::Size(r * win.width / s, r * win.height / s);
     addBackground();
@@ -226,8 +229,8 @@ MenuItemSpriteScale* MainMenu::makeParentsButton() {
 }
 
 void MainMenu::addButtons() {
-    const float s = Orvi_Utilities::getScaleNeededForInnerLayer();
-    const Vec2 origin = Orvi_Utilities::getLayerPositionForInnerLayer();
+    const float s = CookingServices::getScaleNeededForInnerLayer();
+    const Vec2 origin = CookingServices::getLayerPositionForInnerLayer();
     parentsButton_ = makeParentsButton();
     const std::string flag =
         "l_bt_flag" + std::to_string(Language::flagNumber(Vesk_Utilities::languageString())) + ".png";
@@ -273,7 +276,7 @@ void MainMenu::onExit() {
 }
 
 engine::Vec2 MainMenu::designPoint(const engine::Touch* touch) const {
-    const float s = Orvi_Utilities::getScaleNeededForInnerLayer();
+    const float s = CookingServices::getScaleNeededForInnerLayer();
     return (touch->getLocation() - innerLayer_->getPosition()) / s;
 }
 
