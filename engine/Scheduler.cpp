@@ -106,18 +106,19 @@ void Scheduler::resumeTarget(Node* target) {
 }
 
 void Scheduler::tickUpdates(float dt) {
-    auto snapshot = updaters_;
-    for (auto& u : snapshot) {
+    tickUpdaters_.assign(updaters_.begin(), updaters_.end());
+    for (auto& u : tickUpdaters_) {
         if (!u->alive || u->paused) continue;
         RefPtr<Node> keep(u->target);
         u->target->update(dt);
     }
+    tickUpdaters_.clear();
 }
 
 void Scheduler::tickTimers(float dt) {
     compact();
-    auto snapshot = timers_;
-    for (auto& t : snapshot) {
+    tickTimers_.assign(timers_.begin(), timers_.end());
+    for (auto& t : tickTimers_) {
         if (!t->alive || t->paused) continue;
         t->elapsed += dt;
         float due = t->inDelay ? t->delay : t->interval;
@@ -128,10 +129,11 @@ void Scheduler::tickTimers(float dt) {
         bool last = t->remaining != kRepeatForever && --t->remaining == 0;
         // A last firing leaves the table first, so the callback can schedule itself anew.
         if (last) removeTimer(t);
+        // The timer stays alive through this list even if the call unschedules it.
         RefPtr<Node> keep(t->target);
-        auto fn = t->fn;
-        fn(passed);
+        t->fn(passed);
     }
+    tickTimers_.clear();
 }
 
 void Scheduler::reset() {

@@ -60,6 +60,9 @@ private:
     std::vector<std::shared_ptr<Updater>> updaters_;
     std::unordered_map<const Node*, std::shared_ptr<Updater>> updaterOf_;
     bool compactPending_ = false;
+    // Reused each frame so ticking allocates nothing.
+    std::vector<std::shared_ptr<Timer>> tickTimers_;
+    std::vector<std::shared_ptr<Updater>> tickUpdaters_;
 };
 
 }  // namespace engine
