@@ -2,6 +2,9 @@
 
 #include "sets/cooking/Orvi_Game10.h"
 #include "sets/cooking/Orvi_Game3.h"
+#include "sets/letters/CardGamesCatalog.h"
+#include "sets/letters/CatchConnectSpellCatalog.h"
+#include "sets/letters/LettersTracingCatalog.h"
 #include "sets/letters/Vesk_MainMenu.h"
 #include "sets/numbers/Sulo_Game_Faster_Slower.h"
 #include "shell/SetRegistry.h"
@@ -10,7 +13,12 @@
 
 namespace {
 
-void registerLetters() { SetRegistry::registerTitleMenu("Vesk", &Vesk_MainMenu::scene); }
+void registerLetters() {
+    SetRegistry::registerTitleMenu("Vesk", &Vesk_MainMenu::scene);
+    LettersTracingCatalog::registerAll();
+    CatchConnectSpellCatalog::registerAll();
+    CardGamesCatalog::registerAll();
+}
 
 void registerCooking() {
     SetRegistry::registerStaticId(StaticIds::kFryingGame3EggSound, &Orvi_Game3::eggSound);

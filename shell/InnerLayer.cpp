@@ -1,5 +1,6 @@
 #include "shell/InnerLayer.h"
 
+#include "engine/Director.h"
 #include "engine/Scene.h"
 #include "shell/Vesk_Utilities.h"
 
@@ -9,4 +10,10 @@ engine::Scene* InnerLayer::sceneAtCorner(engine::Node* layer) {
     layer->setScale(Vesk_Utilities::getScaleNeededForInnerLayer());
     scene->addChild(layer);
     return scene;
+}
+
+engine::Size InnerLayer::visibleArea() {
+    const engine::Size& win = engine::Director::shared().getWinSize();
+    const float s = Vesk_Utilities::getScaleNeededForInnerLayer();
+    return engine::Size(win.width / s, win.height / s);
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/Geometry.h"
 
 namespace engine {
 class Node;
@@ -10,4 +11,6 @@ class Scene;
 class InnerLayer {
 public:
     static engine::Scene* sceneAtCorner(engine::Node* layer);
+    // The window in the units of such a layer.
+    static engine::Size visibleArea();
 };

@@ -5,6 +5,7 @@
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "sets/letters/LetterCards.h"
+#include "shell/DrawAgain.h"
 
 namespace {
 
@@ -14,30 +15,19 @@ constexpr unsigned kSurpriseOdds = 3;
 
 int drawIn(int high) { return static_cast<int>(engine::Random::arc4random() % static_cast<unsigned>(high)) + 1; }
 
-bool contains(const std::vector<int>& values, int v) { return std::find(values.begin(), values.end(), v) != values.end(); }
+bool contains(const std::vector<int>& values, int v) {
+    return std::find(values.begin(), values.end(), v) != values.end();
+}
 
 }  // namespace
-
-int CardDeal::drawUntil(const std::function<int()>& draw, const std::function<bool(int)>& fits, int low, int high,
-                        const char* what) {
-    for (int i = 0; i < kMostDraws; ++i) {
-        const int v = draw();
-        if (fits(v)) return v;
-    }
-    for (int v = low; v <= high; ++v)
-        if (fits(v)) {
-            engine::log("CardDeal: no fitting %s in %d draws; taking %d", what, kMostDraws, v);
-            return v;
-        }
-    engine::log("CardDeal: no %s fits at all", what);
-    return low;
-}
 
 std::vector<int> CardDeal::distinct(int count, int high, const std::function<int()>& firstDraw) {
     std::vector<int> drawn;
     while (static_cast<int>(drawn.size()) < count) {
         const auto fresh = [&drawn](int v) { return !contains(drawn, v); };
-        const int v = drawn.empty() ? firstDraw() : drawUntil([high] { return drawIn(high); }, fresh, 1, high, "number");
+        const int v = drawn.empty()
+                          ? firstDraw()
+                          : DrawAgain::until([high] { return drawIn(high); }, fresh, 1, high, "CardDeal number");
         if (v == LetterCards::kSurprise) engine::log("Zorpemb surprise card");
         drawn.push_back(v);
     }
@@ -55,20 +45,21 @@ std::vector<int> CardDeal::matchLetters() {
     return distinct(kMatchLetters, LetterCards::kLetters, [] { return drawIn(LetterCards::kLetters); });
 }
 
-std::vector<int> CardDeal::intoFreeSlots(const std::vector<int>& values, int slots, int total,
+std::vector<int> CardDeal::intoFreeSlots(const std::vector<int>& values, int slots,
                                          const std::function<int()>& drawSlot) {
     std::vector<int> row(slots, kEmpty);
     const auto empty = [&row](int slot) { return row[slot] == kEmpty; };
-    for (int j = 0; j < total; ++j) row[drawUntil(drawSlot, empty, 0, slots - 1, "free slot")] = values[j % values.size()];
+    for (int j = 0; j < slots; ++j)
+        row[DrawAgain::until(drawSlot, empty, 0, slots - 1, "CardDeal slot")] = values[j % values.size()];
     return row;
 }
 
 std::vector<int> CardDeal::memorySlots(const std::vector<int>& numbers) {
-    return intoFreeSlots(numbers, kMemorySlots, kMemorySlots,
+    return intoFreeSlots(numbers, kMemorySlots,
                          [] { return static_cast<int>(engine::Random::arc4random() % kMemorySlots); });
 }
 
 std::vector<int> CardDeal::matchRow(const std::vector<int>& letters) {
-    return intoFreeSlots(letters, kMatchLetters, kMatchLetters,
+    return intoFreeSlots(letters, kMatchLetters,
                          [] { return static_cast<int>((engine::Random::arc4random() >> 1) & 3u); });
 }

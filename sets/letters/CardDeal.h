@@ -2,11 +2,10 @@
 #include <functional>
 #include <vector>
 
-// The random deals of the letters card games. Every draw-again loop is bounded: after
-// kMostDraws draws that do not fit it takes the first value that fits and logs once.
+// The random deals of the letters card games. Every draw-again loop is bounded (DrawAgain):
+// when no draw fits it takes the first value that does.
 class CardDeal {
 public:
-    static constexpr int kMostDraws = 1000;
     static constexpr int kMemoryPairs = 6;
     static constexpr int kMemorySlots = 2 * kMemoryPairs;
     static constexpr int kMatchLetters = 4;
@@ -21,10 +20,8 @@ public:
     static std::vector<int> matchRow(const std::vector<int>& letters);
 
 private:
-    // Draws until a value fits; the way out is the smallest fitting value in [low, high].
-    static int drawUntil(const std::function<int()>& draw, const std::function<bool(int)>& fits, int low, int high,
-                         const char* what);
     static std::vector<int> distinct(int count, int high, const std::function<int()>& firstDraw);
-    static std::vector<int> intoFreeSlots(const std::vector<int>& values, int slots, int total,
+    // Value j mod the count of values into the j-th free slot drawn, for every slot.
+    static std::vector<int> intoFreeSlots(const std::vector<int>& values, int slots,
                                           const std::function<int()>& drawSlot);
 };

@@ -2,11 +2,12 @@
 #include <vector>
 
 #include "engine/Ref.h"
+#include "engine/RenderTexture.h"
+#include "engine/Sprite.h"
 #include "sets/letters/LettersGameFrame.h"
 
 namespace engine {
 class ParticleSystem;
-class RenderTexture;
 class Touch;
 }  // namespace engine
 

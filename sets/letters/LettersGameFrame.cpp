@@ -86,7 +86,10 @@ void LettersGameFrame::addButtons() {
 }
 
 engine::Label* LettersGameFrame::addTitle(const std::string& englishTitle, const std::string& titleKey) {
-    const std::string text = Vesk_Utilities::isEng() ? englishTitle : Vesk_Utilities::localizedString(titleKey);
+    return addTitleText(Vesk_Utilities::isEng() ? englishTitle : Vesk_Utilities::localizedString(titleKey));
+}
+
+engine::Label* LettersGameFrame::addTitleText(const std::string& text) {
     titleLabel_ = engine::Label::create(text, Vesk_Utilities::localFont(), 40);
     titleLabel_->setPosition(visible_.width / 2, visible_.height - kTitleDrop);
     LabelFit::shrinkToWidth(titleLabel_, kTitleWidth);

@@ -54,6 +54,8 @@ protected:
     void addButtons();
     // The English title in English, the table's text under the key otherwise; shrunk to fit.
     engine::Label* addTitle(const std::string& englishTitle, const std::string& titleKey);
+    // A title whose text the game builds itself; shrunk to fit like the others.
+    engine::Label* addTitleText(const std::string& text);
     Vesk_Cat* addCat(int z);
 
 private:

@@ -6,6 +6,8 @@
 #include "engine/FileUtils.h"
 #include "engine/NameResolver.h"
 #include "engine/Random.h"
+#include "engine/AnimationCache.h"
+#include "engine/SpriteFrameCache.h"
 #include "engine/TextureCache.h"
 #include "engine/TouchDispatcher.h"
 
@@ -25,6 +27,8 @@ void EngineHarness::SetUp() {
     NameResolver::install(nullptr);
     FileUtils::setAssetRoot(LG_FIXTURES);
     TextureCache::shared().removeAllTextures();
+    SpriteFrameCache::shared().removeSpriteFrames();
+    AnimationCache::shared().purge();
     Random::clearScripts();
 }
 

@@ -1,0 +1,17 @@
+#pragma once
+#include <functional>
+
+// A random draw that is repeated until it fits (a free slot, a value unlike another) gets a
+// bounded number of tries; when none fits the caller's way out is taken, so no draw can spin
+// for ever on a broken or scripted random stream. Giving up writes one log line naming the loop.
+class DrawAgain {
+public:
+    static constexpr int kMostDraws = 1000;
+
+    // Calls draw until it reports a fit; false when none of kMostDraws tries fitted.
+    static bool tries(const std::function<bool()>& draw, const char* what);
+    // Draws values until one fits; the way out is the smallest fitting value in [low, high], or
+    // low when none fits at all.
+    static int until(const std::function<int()>& draw, const std::function<bool(int)>& fits, int low, int high,
+                     const char* what);
+};
