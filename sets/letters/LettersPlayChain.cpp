@@ -21,19 +21,18 @@ constexpr int kLastCapitalsActivity = 6;
 
 engine::KeyValueStore& store() { return engine::KeyValueStore::shared(); }
 
-// Activities whose game can be opened: switched on and built. With every switch off (a store
-// the settings grid cannot make) every built game counts as on, as on a first launch.
+// Activities switched on. With every switch off (a store the settings grid cannot make) every
+// game counts as on, as on a first launch.
 std::vector<bool> offeredActivities() {
-    std::vector<bool> built(LettersPlayChain::kActivities + 1, false), offered = built;
+    std::vector<bool> offered(LettersPlayChain::kActivities + 1, false);
     bool anyOn = false;
     for (int n = 1; n <= LettersPlayChain::kActivities; ++n) {
-        built[n] = SetRegistry::hasGameScene(kSetWord, n);
-        offered[n] = built[n] && Vesk_Settings::switches().isOn(n);
+        offered[n] = Vesk_Settings::switches().isOn(n);
         anyOn = anyOn || offered[n];
     }
     if (anyOn) return offered;
-    engine::log("LettersPlayChain: no game that is switched on can be opened; every game counts as on");
-    return built;
+    engine::log("LettersPlayChain: no game is switched on; every game counts as on");
+    return std::vector<bool>(LettersPlayChain::kActivities + 1, true);
 }
 
 }  // namespace
@@ -52,11 +51,11 @@ void LettersPlayChain::randomGame() {
     }
 
     const int n = pickActivity();
-    if (n == 0) return;
     store().setBool("isCaps", n <= kLastCapitalsActivity);
     store().setInt("lastGame", n);
     store().setBool("tracing_from_menu", true);
     store().setInt("mainGameType", 1);
+    // The registry logs a game it does not know; the chain then stays where it is.
     if (engine::Scene* game = SetRegistry::gameScene(kSetWord, n)) engine::Director::shared().replaceScene(game);
 }
 
@@ -66,16 +65,12 @@ void LettersPlayChain::showReward() {
     engine::AudioEngine::shared().playEffect("magic.mp3");
 }
 
-// The activity to open, or 0 when the set has no game to open at all.
+// The activity to open: one that is on, and not the last one unless it is the only one.
 int LettersPlayChain::pickActivity() {
     const std::vector<bool> offered = offeredActivities();
     std::vector<int> candidates;
     for (int n = 1; n <= kActivities; ++n)
         if (offered[n]) candidates.push_back(n);
-    if (candidates.empty()) {
-        engine::log("LettersPlayChain: no letters game to open");
-        return 0;
-    }
     if (candidates.size() == 1) return candidates.front();
 
     // A "lastGame" of another set's number excludes nothing.

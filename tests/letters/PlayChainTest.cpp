@@ -68,9 +68,6 @@ TEST_F(PlayChain, PicksAGameThatIsOnAndNotTheLastOne) {
         {"activity 14 is the last", kAll, kAll, 0, {13}, 14, 0},
         {"every switch off counts as every switch on", kAll, {}, 0, {11}, 12, 0},
         {"and still avoids the last game", kAll, {}, 12, {11, 12}, 13, 0},
-        {"only games that exist are offered", {2, 9}, kAll, 0, {0, 8}, 9, 0},
-        {"the only game that exists comes again", {4}, kAll, 4, {1}, 4, 1},
-        {"a game switched on that does not exist is passed over", {4, 6}, {4, 5}, 0, {}, 4, 0},
     };
     for (const PickCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -111,7 +108,7 @@ TEST_F(PlayChain, WithEverySwitchOffItSaysSoOnce) {
     Random::scriptArc4({0});
     next();
     EXPECT_EQ(runningName(), gameName(1));
-    EXPECT_EQ(logs().count("no game that is switched on can be opened"), 1u);
+    EXPECT_EQ(logs().count("no game is switched on"), 1u);
 }
 
 TEST_F(PlayChain, DrawingStopsWhenNoDrawFits) {
@@ -125,14 +122,13 @@ TEST_F(PlayChain, DrawingStopsWhenNoDrawFits) {
     EXPECT_TRUE(logs().contains("no fitting draw"));
 }
 
-TEST_F(PlayChain, WithoutAnyGameItStaysAndSaysSo) {
-    buildGames({});
+TEST_F(PlayChain, AGameTheRegistryLacksIsLoggedAndTheScreenStays) {
+    buildGames({4});
+    switchOnOnly({5});
     engine::Scene* before = running();
-    store().setInt("lastGame", 6);
     next();
     EXPECT_EQ(running(), before);
-    EXPECT_EQ(store().getInt("lastGame"), 6);
-    EXPECT_TRUE(logs().contains("no letters game to open"));
+    EXPECT_TRUE(logs().contains("no game 5 in \"Vesk\""));
 }
 
 TEST_F(PlayChain, TheFourthCallShowsTheRewardSlidingInWithMagic) {
