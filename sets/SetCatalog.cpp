@@ -1,5 +1,6 @@
 #include "sets/SetCatalog.h"
 
+#include "sets/catquiz/Pemb_MainMenu.h"
 #include "sets/cooking/Orvi_Game10.h"
 #include "sets/cooking/Orvi_Game3.h"
 #include "sets/letters/CardGamesCatalog.h"
@@ -34,6 +35,7 @@ void registerNumbers() {
 void SetCatalog::registerAll() {
     ShellCatalog::registerAll();
     registerLetters();
+    SetRegistry::registerTitleMenu("Pemb", &Pemb_MainMenu::scene);
     registerCooking();
     registerNumbers();
 }

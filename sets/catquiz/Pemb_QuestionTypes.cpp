@@ -1,0 +1,61 @@
+#include "sets/catquiz/Pemb_QuestionTypes.h"
+
+#include <array>
+
+#include "engine/Log.h"
+#include "engine/Random.h"
+#include "sets/catquiz/Pemb_Question1.h"
+#include "sets/catquiz/Pemb_Question2.h"
+#include "sets/catquiz/Pemb_Settings.h"
+#include "shell/DrawAgain.h"
+
+namespace {
+
+using Factory = Pemb_Question* (*)();
+
+template <class T>
+Pemb_Question* make() {
+    return T::create();
+}
+
+// Types without a factory are not built yet; the draw passes over them.
+const std::array<Factory, Pemb_QuestionTypes::kTypes + 1>& factories() {
+    static const std::array<Factory, Pemb_QuestionTypes::kTypes + 1> all = {nullptr, &make<Pemb_Question1>,
+                                                                            &make<Pemb_Question2>};
+    return all;
+}
+
+}  // namespace
+
+bool Pemb_QuestionTypes::exists(int type) {
+    return type >= 1 && type <= kTypes && factories()[static_cast<size_t>(type)] != nullptr;
+}
+
+Pemb_Question* Pemb_QuestionTypes::create(int type) {
+    return exists(type) ? factories()[static_cast<size_t>(type)]() : nullptr;
+}
+
+std::vector<bool> Pemb_QuestionTypes::offered() {
+    std::vector<bool> built(kTypes + 1, false), on = built;
+    for (int t = 1; t <= kTypes; ++t) {
+        built[t] = exists(t);
+        on[t] = built[t] && Pemb_Settings::switches().isOn(t);
+    }
+    if (countOffered(on) > 0) return on;
+    engine::log("Pemb_QuestionTypes: no question type that is switched on exists; every type counts as on");
+    return built;
+}
+
+int Pemb_QuestionTypes::countOffered(const std::vector<bool>& offered) {
+    int count = 0;
+    for (bool on : offered)
+        if (on) ++count;
+    return count;
+}
+
+int Pemb_QuestionTypes::draw(int last, bool repeatsAllowed) {
+    const std::vector<bool> on = offered();
+    return DrawAgain::until([] { return static_cast<int>(engine::Random::arc4random() % kTypes) + 1; },
+                            [&](int t) { return on[t] && (t != last || repeatsAllowed); }, 1, kTypes,
+                            "Pemb_QuestionTypes");
+}

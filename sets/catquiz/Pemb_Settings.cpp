@@ -1,0 +1,196 @@
+#include "sets/catquiz/Pemb_Settings.h"
+
+#include <string>
+
+#include "engine/AudioEngine.h"
+#include "engine/Director.h"
+#include "engine/KeyValueStore.h"
+#include "engine/Label.h"
+#include "engine/Log.h"
+#include "engine/Menu.h"
+#include "engine/Scene.h"
+#include "engine/Sprite.h"
+#include "engine/SpriteFrameCache.h"
+#include "sets/catquiz/Pemb_Difficulty.h"
+#include "sets/catquiz/Pemb_MainMenu.h"
+#include "sets/catquiz/Pemb_Utilities.h"
+#include "shell/MenuItemSpriteScale.h"
+
+namespace {
+
+using engine::Vec2;
+
+constexpr int kTextZ = 255;
+constexpr int kVeilZ = 256;
+constexpr float kRadioY = 582;
+constexpr float kRadioLabelGap = 33;
+constexpr const char* kMusicSwitch = "Pemb_options_sound";
+const engine::Color3B kPink(255, 0, 133);
+
+engine::Sprite* frameSprite(const char* frame) {
+    return engine::Sprite::createWithSpriteFrame(engine::SpriteFrameCache::shared().spriteFrameByName(frame));
+}
+
+void showFrame(engine::Node* image, const char* frame) {
+    if (auto* sprite = engine::nodeCast<engine::Sprite>(image, "radio picture"))
+        sprite->setSpriteFrame(engine::SpriteFrameCache::shared().spriteFrameByName(frame));
+}
+
+}  // namespace
+
+engine::Scene* Pemb_Settings::scene() {
+    engine::Scene* scene = engine::Scene::create();
+    scene->addChild(create());
+    return scene;
+}
+
+Pemb_Settings* Pemb_Settings::create() {
+    // The tiles' veils and the radios are frames of the settings sheet.
+    engine::SpriteFrameCache::shared().addSpriteFramesWithFile("Pemb_Settings.plist");
+    auto* layer = engine::makeAutoreleased<Pemb_Settings>();
+    layer->build(makeProfile());
+    return layer;
+}
+
+const GameSwitches& Pemb_Settings::switches() {
+    static const GameSwitches quiz("Pemb_options_", 1, 13);
+    return quiz;
+}
+
+bool Pemb_Settings::canShutDown() { return switches().canShutDown(); }
+
+float Pemb_Settings::middle() {
+    return engine::Director::shared().getWinSize().width / 2 / Pemb_Utilities::getScaleNeededForInnerLayer();
+}
+
+SettingsGridProfile Pemb_Settings::makeProfile() {
+    SettingsGridProfile p(switches());
+    const float cx = middle();
+    p.columns = {cx - 313, cx - 157, cx - 1, cx + 155, cx + 311};
+    p.rows = {406, 252, 100};
+    // The middle column holds only the odd-one-out question, under the cat.
+    p.cells = {{1, 3, 0, 2, 6}, {7, 11, 0, 13, 4}, {5, 12, 8, 10, 9}};
+    p.innerScale = Pemb_Utilities::getScaleNeededForInnerLayer();
+    p.innerPosition = Pemb_Utilities::getLayerPositionForInnerLayer();
+    p.english = Pemb_Utilities::isEng();
+    if (!p.english) {
+        p.onText = Pemb_Utilities::localizedString("on");
+        p.offText = Pemb_Utilities::localizedString("off");
+    }
+    p.labelFont = Pemb_Utilities::localFont();
+    p.labelSize = 24;
+    p.labelsEveryFrame = true;
+    p.veilPicture = "act_off.png";
+    p.veilZ = kVeilZ;
+    p.tapSound = "button.wav";
+    p.leaveSound = "button.wav";
+    p.musicSwitch = kMusicSwitch;
+    p.music = "music.mp3";
+    p.titleMenu = &Pemb_MainMenu::scene;
+    return p;
+}
+
+void Pemb_Settings::decorate() {
+    const float cx = middle();
+    const SettingsGridProfile& p = profile();
+    // The pictures share the tiles' design units, under the tiles.
+    engine::Layer* layer = engine::Layer::create();
+    layer->setAnchorPoint(Vec2(0, 0));
+    layer->setScale(p.innerScale);
+    layer->setPosition(p.innerPosition);
+    addChild(layer);
+    engine::log("POS : %f, %f", p.innerPosition.x, p.innerPosition.y);
+
+    engine::Sprite* background = engine::Sprite::create("bg_Intro.png");
+    background->setAnchorPoint(Vec2(0.5f, 0));
+    background->setPosition(cx, -p.innerPosition.y);
+    background->setScale(1.1f);
+    layer->addChild(background, 0);
+
+    const bool english = p.english;
+    engine::Label* hint = hintLine(english, english ? "" : Pemb_Utilities::localizedString("you_can_customize"),
+                                   Pemb_Utilities::localFont());
+    // Outside English the hint stands above the design area, seen only in a top margin.
+    hint->setPosition(english ? Vec2(cx, 500) : Vec2(background->getContentSize().width / 2, 676));
+    layer->addChild(hint, kTextZ);
+
+    engine::Sprite* overlay = engine::Sprite::create("setting_bg_overlay.png");
+    overlay->setPosition(cx, 320);
+    layer->addChild(overlay);
+    engine::Sprite* cat = engine::Sprite::create("cat.png");
+    cat->setScale(0.4f);
+    cat->setPosition(cx, 250);
+    layer->addChild(cat, kTextZ);
+    addRadios(layer);
+}
+
+void Pemb_Settings::addRadios(engine::Layer* layer) {
+    using Handler = void (Pemb_Settings::*)(engine::Ref*);
+    static const std::array<Handler, kLevels> handlers = {&Pemb_Settings::changeDif1, &Pemb_Settings::changeDif2,
+                                                          &Pemb_Settings::changeDif3};
+    static const std::array<float, kLevels> fromMiddle = {-250, 2, 254};
+    const float cx = middle();
+    const bool english = profile().english;
+    engine::Menu* menu = engine::Menu::create();
+    menu->setPosition(0, 0);
+    menu->setAnchorPoint(Vec2(0, 0));
+    for (int level = 1; level <= kLevels; ++level) {
+        const size_t i = static_cast<size_t>(level - 1);
+        MenuItemSpriteScale* radio =
+            MenuItemSpriteScale::itemWithSprites(frameSprite(kRadioFrame), frameSprite(kRadioFrame), this, handlers[i]);
+        radio->setPosition(cx + fromMiddle[i], kRadioY);
+        menu->addChild(radio);
+        radios_[i] = radio;
+
+        const std::string text = english ? "Level " + std::to_string(level)
+                                         : Pemb_Utilities::localizedString("level_" + std::to_string(level));
+        engine::Label* label = engine::Label::create(text, Pemb_Utilities::localFont(), 24);
+        label->setColor(kPink);
+        label->setAnchorPoint(Vec2(1, 0.5f));
+        label->setPosition(radio->getPosition() + Vec2(-kRadioLabelGap, 0));
+        layer->addChild(label);
+    }
+    layer->addChild(menu);
+    showChosenRadio(Pemb_Difficulty::read() + 1, false);
+}
+
+void Pemb_Settings::onEnter() {
+    SettingsGrid::onEnter();
+    engine::AudioEngine& audio = engine::AudioEngine::shared();
+    audio.setEffectsVolume(1);
+    if (!engine::KeyValueStore::shared().getBool(kMusicSwitch)) {
+        audio.setBackgroundMusicVolume(0);
+        return;
+    }
+    audio.setBackgroundMusicVolume(1);
+    if (!audio.isBackgroundMusicPlaying()) audio.playBackgroundMusic("music.mp3", true);
+}
+
+void Pemb_Settings::changeDifficulty(int level) {
+    engine::AudioEngine::shared().playEffect("button.wav");
+    Pemb_Difficulty::write(level - 1);
+    showChosenRadio(level, true);
+}
+
+void Pemb_Settings::showChosenRadio(int level, bool othersLookPressed) {
+    for (int k = 1; k <= kLevels; ++k) {
+        MenuItemSpriteScale* radio = radios_[static_cast<size_t>(k - 1)];
+        const bool chosen = k == level;
+        showFrame(radio->getNormalImage(), chosen ? kChosenRadioFrame : kRadioFrame);
+        showFrame(radio->getSelectedImage(), !chosen && othersLookPressed ? kChosenRadioFrame : kRadioFrame);
+    }
+}
+
+MenuItemSpriteScale* Pemb_Settings::radioFor(int level) const {
+    return level >= 1 && level <= kLevels ? radios_[static_cast<size_t>(level - 1)] : nullptr;
+}
+
+SettingsGrid::TileAction Pemb_Settings::tileAction(int type) const {
+    static const std::array<TileAction, 13> actions = {
+        action(&Pemb_Settings::ac1),  action(&Pemb_Settings::ac2),  action(&Pemb_Settings::ac3),
+        action(&Pemb_Settings::ac4),  action(&Pemb_Settings::ac5),  action(&Pemb_Settings::ac6),
+        action(&Pemb_Settings::ac7),  action(&Pemb_Settings::ac8),  action(&Pemb_Settings::ac9),
+        action(&Pemb_Settings::ac10), action(&Pemb_Settings::ac11), action(&Pemb_Settings::ac12),
+        action(&Pemb_Settings::ac13)};
+    return actions.at(static_cast<size_t>(type - 1));
+}

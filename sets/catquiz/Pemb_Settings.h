@@ -1,0 +1,63 @@
+#pragma once
+#include <array>
+
+#include "shell/SettingsGrid.h"
+
+namespace engine {
+class Layer;
+class Ref;
+class Scene;
+}  // namespace engine
+class MenuItemSpriteScale;
+
+// The cat quiz's settings: thirteen tiles that switch the question types on or off for the
+// quiz's draw, and above them three radios for the difficulty. The back button returns to the
+// quiz's title menu; the back key is not taken.
+class Pemb_Settings : public SettingsGrid {
+public:
+    static constexpr int kLevels = 3;
+    static constexpr const char* kRadioFrame = "radio.png";
+    static constexpr const char* kChosenRadioFrame = "radio_1.png";
+
+    static engine::Scene* scene();
+    static Pemb_Settings* create();
+    // More than one of the thirteen question types is on.
+    static bool canShutDown();
+    static const GameSwitches& switches();
+
+    void ac1(engine::Ref*) { toggle(1); }
+    void ac2(engine::Ref*) { toggle(2); }
+    void ac3(engine::Ref*) { toggle(3); }
+    void ac4(engine::Ref*) { toggle(4); }
+    void ac5(engine::Ref*) { toggle(5); }
+    void ac6(engine::Ref*) { toggle(6); }
+    void ac7(engine::Ref*) { toggle(7); }
+    void ac8(engine::Ref*) { toggle(8); }
+    void ac9(engine::Ref*) { toggle(9); }
+    void ac10(engine::Ref*) { toggle(10); }
+    void ac11(engine::Ref*) { toggle(11); }
+    void ac12(engine::Ref*) { toggle(12); }
+    void ac13(engine::Ref*) { toggle(13); }
+    void changeDif1(engine::Ref*) { changeDifficulty(1); }
+    void changeDif2(engine::Ref*) { changeDifficulty(2); }
+    void changeDif3(engine::Ref*) { changeDifficulty(3); }
+
+    void onEnter() override;
+
+    // Level 1 to 3.
+    MenuItemSpriteScale* radioFor(int level) const;
+
+protected:
+    void decorate() override;
+    TileAction tileAction(int type) const override;
+
+private:
+    static SettingsGridProfile makeProfile();
+    // Half the window over the inner scale: the middle line in design units.
+    static float middle();
+    void addRadios(engine::Layer* layer);
+    void changeDifficulty(int level);
+    void showChosenRadio(int level, bool othersLookPressed);
+
+    std::array<MenuItemSpriteScale*, kLevels> radios_{};
+};
