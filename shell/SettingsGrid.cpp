@@ -1,11 +1,13 @@
 #include "shell/SettingsGrid.h"
 
+#include <array>
 #include <utility>
 
 #include "engine/AudioEngine.h"
 #include "engine/Director.h"
 #include "engine/KeyValueStore.h"
 #include "engine/Label.h"
+#include "engine/Log.h"
 #include "engine/Menu.h"
 #include "engine/Sprite.h"
 #include "shell/LabelFit.h"
@@ -181,4 +183,17 @@ engine::Label* SettingsGrid::hintLine(bool english, const std::string& localized
     engine::Label* hint = engine::Label::create(english ? kHint : localized, font, roomy ? 24 : 22);
     hint->setColor(engine::Color3B(255, 0, 133));
     return hint;
+}
+
+SettingsGrid::TileAction SettingsGrid::tileAction(int game) const {
+    static const std::array<TileAction, 18> actions = {
+        &SettingsGrid::ac1,  &SettingsGrid::ac2,  &SettingsGrid::ac3,  &SettingsGrid::ac4,  &SettingsGrid::ac5,
+        &SettingsGrid::ac6,  &SettingsGrid::ac7,  &SettingsGrid::ac8,  &SettingsGrid::ac9,  &SettingsGrid::ac10,
+        &SettingsGrid::ac11, &SettingsGrid::ac12, &SettingsGrid::ac13, &SettingsGrid::ac14, &SettingsGrid::ac15,
+        &SettingsGrid::ac16, &SettingsGrid::ac17, &SettingsGrid::ac18};
+    if (game < 1 || game > static_cast<int>(actions.size())) {
+        engine::log("SettingsGrid: no tile handler for game %d", game);
+        return nullptr;
+    }
+    return actions[static_cast<size_t>(game - 1)];
 }

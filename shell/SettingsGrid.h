@@ -65,6 +65,25 @@ public:
 
     // What a tap on the game's tile does.
     void toggle(int game);
+    // The tiles' handlers, one a game, as the sets' screens name them.
+    void ac1(engine::Ref*) { toggle(1); }
+    void ac2(engine::Ref*) { toggle(2); }
+    void ac3(engine::Ref*) { toggle(3); }
+    void ac4(engine::Ref*) { toggle(4); }
+    void ac5(engine::Ref*) { toggle(5); }
+    void ac6(engine::Ref*) { toggle(6); }
+    void ac7(engine::Ref*) { toggle(7); }
+    void ac8(engine::Ref*) { toggle(8); }
+    void ac9(engine::Ref*) { toggle(9); }
+    void ac10(engine::Ref*) { toggle(10); }
+    void ac11(engine::Ref*) { toggle(11); }
+    void ac12(engine::Ref*) { toggle(12); }
+    void ac13(engine::Ref*) { toggle(13); }
+    void ac14(engine::Ref*) { toggle(14); }
+    void ac15(engine::Ref*) { toggle(15); }
+    void ac16(engine::Ref*) { toggle(16); }
+    void ac17(engine::Ref*) { toggle(17); }
+    void ac18(engine::Ref*) { toggle(18); }
     // Outside English: each label reads the on or off text of its game and fits its width.
     void adjustLabels();
     // The same each frame, for the sets whose profile asks for it.
@@ -85,8 +104,8 @@ protected:
     void build(SettingsGridProfile profile);
     // The set's background and texts, added to this layer in window points.
     virtual void decorate() = 0;
-    // The set's handler of the game's tile.
-    virtual TileAction tileAction(int game) const = 0;
+    // The handler of the game's tile: acN for game N, unless the set wires its tiles otherwise.
+    virtual TileAction tileAction(int game) const;
 
     template <class T>
     static TileAction action(void (T::*handler)(engine::Ref*)) {

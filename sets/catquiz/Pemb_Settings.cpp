@@ -185,12 +185,3 @@ MenuItemSpriteScale* Pemb_Settings::radioFor(int level) const {
     return level >= 1 && level <= kLevels ? radios_[static_cast<size_t>(level - 1)] : nullptr;
 }
 
-SettingsGrid::TileAction Pemb_Settings::tileAction(int type) const {
-    static const std::array<TileAction, 13> actions = {
-        action(&Pemb_Settings::ac1),  action(&Pemb_Settings::ac2),  action(&Pemb_Settings::ac3),
-        action(&Pemb_Settings::ac4),  action(&Pemb_Settings::ac5),  action(&Pemb_Settings::ac6),
-        action(&Pemb_Settings::ac7),  action(&Pemb_Settings::ac8),  action(&Pemb_Settings::ac9),
-        action(&Pemb_Settings::ac10), action(&Pemb_Settings::ac11), action(&Pemb_Settings::ac12),
-        action(&Pemb_Settings::ac13)};
-    return actions.at(static_cast<size_t>(type - 1));
-}

@@ -103,12 +103,3 @@ void Vesk_Settings::decorate() {
     background->addChild(overlay);
 }
 
-SettingsGrid::TileAction Vesk_Settings::tileAction(int game) const {
-    static const std::array<TileAction, 14> actions = {
-        action(&Vesk_Settings::ac1),  action(&Vesk_Settings::ac2),  action(&Vesk_Settings::ac3),
-        action(&Vesk_Settings::ac4),  action(&Vesk_Settings::ac5),  action(&Vesk_Settings::ac6),
-        action(&Vesk_Settings::ac7),  action(&Vesk_Settings::ac8),  action(&Vesk_Settings::ac9),
-        action(&Vesk_Settings::ac10), action(&Vesk_Settings::ac11), action(&Vesk_Settings::ac12),
-        action(&Vesk_Settings::ac13), action(&Vesk_Settings::ac14)};
-    return actions.at(static_cast<size_t>(game - 1));
-}

@@ -17,24 +17,9 @@ public:
     static bool canShutDown();
     static const GameSwitches& switches();
 
-    void ac1(engine::Ref*) { toggle(1); }
-    void ac2(engine::Ref*) { toggle(2); }
-    void ac3(engine::Ref*) { toggle(3); }
-    void ac4(engine::Ref*) { toggle(4); }
-    void ac5(engine::Ref*) { toggle(5); }
-    void ac6(engine::Ref*) { toggle(6); }
-    void ac7(engine::Ref*) { toggle(7); }
-    void ac8(engine::Ref*) { toggle(8); }
-    void ac9(engine::Ref*) { toggle(9); }
-    void ac10(engine::Ref*) { toggle(10); }
-    void ac11(engine::Ref*) { toggle(11); }
-    void ac12(engine::Ref*) { toggle(12); }
-    void ac13(engine::Ref*) { toggle(13); }
-    void ac14(engine::Ref*) { toggle(14); }
 
 protected:
     void decorate() override;
-    TileAction tileAction(int game) const override;
 
 private:
     static SettingsGridProfile makeProfile();
