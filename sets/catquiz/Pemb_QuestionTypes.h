@@ -9,13 +9,13 @@ class Pemb_QuestionTypes {
 public:
     static constexpr int kTypes = 13;
 
-    // Whether the type's question exists in this build.
+    // Whether the number names one of the thirteen types.
     static bool exists(int type);
-    // A new question of the type, or null for a type that does not exist.
+    // A new question of the type, or null for a number outside 1 to 13.
     static Pemb_Question* create(int type);
 
-    // offered()[t]: type t exists and is switched on. With no such type (a store the settings
-    // cannot make) every existing type counts as on, as on a first launch, and that is logged.
+    // offered()[t]: type t is switched on. With none on (a store the settings cannot make)
+    // every type counts as on, as on a first launch, and that is logged.
     static std::vector<bool> offered();
     static int countOffered(const std::vector<bool>& offered);
     // A type drawn with arc4random among the offered ones, unlike the last one unless repeats

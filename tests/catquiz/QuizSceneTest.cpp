@@ -41,9 +41,9 @@ TEST_F(QuizDraw, DrawsAmongTheTypesThatAreOnAndExist) {
         {"a type that is off is drawn again", {2}, -1, true, {0, 14}, 2, 0, false},
         {"the last type is drawn again", {1, 2}, 2, false, {1, 14, 0}, 1, 0, false},
         {"the last type may come again when repeats are allowed", {1}, 1, true, {0}, 1, 0, false},
-        {"a type not built yet is passed over", {1, 4}, -1, false, {3, 16, 0}, 1, 0, false},
-        {"every switch off: every built type counts as on", {}, -1, false, {6, 1}, 2, 0, true},
-        {"only types not built yet on: the built ones count", {5, 13}, -1, false, {12, 4, 0}, 1, 0, true},
+        {"every type can be drawn, the thirteenth too", {1, 13}, -1, false, {7, 12}, 13, 0, false},
+        {"every switch off: every type counts as on", {}, -1, false, {6, 1}, 7, 1, true},
+        {"every switch off, the last type is still drawn again", {}, 7, false, {6, 7}, 8, 0, true},
     };
     for (const DrawCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -54,6 +54,18 @@ TEST_F(QuizDraw, DrawsAmongTheTypesThatAreOnAndExist) {
         EXPECT_EQ(Pemb_QuestionTypes::draw(c.last, c.repeatsAllowed), c.expected);
         EXPECT_EQ(Random::scriptedArc4Remaining(), c.drawsLeft);
         EXPECT_EQ(logs().contains("every type counts as on"), c.logsNoneOn);
+    }
+}
+
+TEST_F(QuizDraw, EachOfTheThirteenTypesIsDrawnAndBuiltWhenItAloneIsOn) {
+    for (int type = 1; type <= Pemb_QuestionTypes::kTypes; ++type) {
+        SCOPED_TRACE(type);
+        switchOnly({type});
+        Random::clearScripts();
+        Random::scriptArc4({static_cast<uint32_t>(type - 1)});
+        EXPECT_EQ(Pemb_QuestionTypes::draw(-1, true), type);
+        engine::RefPtr<Pemb_Question> question(Pemb_QuestionTypes::create(type));
+        EXPECT_NE(question.get(), nullptr);
     }
 }
 
@@ -137,7 +149,7 @@ TEST_F(QuizSeries, TheRewardOpensOnTheFourthCallAndNotBefore) {
 }
 
 TEST_F(QuizSeries, WithNoTypeOnTheQuizStillAsksBuiltQuestions) {
-    for (const std::vector<int>& on : {std::vector<int>{}, std::vector<int>{6, 11}}) {
+    for (const std::vector<int>& on : {std::vector<int>{}}) {
         SCOPED_TRACE(on.size());
         switchOnly(on);
         logs().clear();
@@ -148,15 +160,6 @@ TEST_F(QuizSeries, WithNoTypeOnTheQuizStillAsksBuiltQuestions) {
         // Both built types count, so a type is never asked twice in a row.
         EXPECT_FALSE(quiz()->areRepeatsAllowed());
     }
-}
-
-TEST_F(QuizSeries, OneBuiltTypeAmongOthersOnAllowsRepeats) {
-    // Type 9 is not built yet, so type 1 is the only one that can be asked: it repeats.
-    switchOnly({1, 9});
-    startQuiz();
-    ASSERT_NE(quiz(), nullptr);
-    EXPECT_TRUE(quiz()->areRepeatsAllowed());
-    EXPECT_EQ(playSeries(), std::vector<int>(3, 1));
 }
 
 // ---- Slide geometry ---------------------------------------------------------------------------
