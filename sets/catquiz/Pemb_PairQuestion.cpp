@@ -11,6 +11,7 @@
 #include "engine/Random.h"
 #include "engine/SpriteFrameCache.h"
 #include "sets/catquiz/Pemb_PairDeal.h"
+#include "sets/catquiz/Pemb_Wiggle.h"
 #include "sets/catquiz/Pemb_Utilities.h"
 
 void Pemb_PairQuestion::onEnter() {
@@ -94,10 +95,7 @@ void Pemb_PairQuestion::touchCard(engine::Ref* sender) {
 }
 
 void Pemb_PairQuestion::openCard(Pemb_Card* card) {
-    card->setRotation(kWiggleTilt);
-    card->runAction(engine::RepeatForever::create(
-        engine::Sequence::create(engine::RotateBy::create(kWiggleSeconds, -2 * kWiggleTilt),
-                                 engine::RotateBy::create(kWiggleSeconds, 2 * kWiggleTilt))));
+    Pemb_Wiggle::start(card);
     flip(card);
 }
 

@@ -39,8 +39,6 @@ public:
     static constexpr int kMostCards = 12;
     static constexpr int kCardZ = 5;
     static constexpr float kPairFadeSeconds = 0.3f;
-    static constexpr float kWiggleTilt = 5;
-    static constexpr float kWiggleSeconds = 0.2f;
 
     // The action of every card.
     void touchCard(engine::Ref* sender);
