@@ -1,14 +1,13 @@
 #include "shell/Language.h"
 
 #include "engine/AudioEngine.h"
-#include "engine/Director.h"
 #include "engine/KeyValueStore.h"
 #include "engine/Log.h"
 #include "engine/Menu.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
 #include "engine/TextureCache.h"
-#include "shell/FitScale.h"
+#include "shell/GrownUpPage.h"
 #include "shell/LanguageCodes.h"
 #include "shell/MenuItemSpriteScale.h"
 #include "shell/SetRegistry.h"
@@ -22,7 +21,6 @@ constexpr engine::Vec2 kFlagSpots[12] = {
     {250, 590}, {890, 590}, {250, 310}, {570, 590}, {890, 170}, {890, 310},
     {890, 450}, {250, 450}, {570, 450}, {570, 310}, {250, 170}, {570, 170},
 };
-constexpr float kBackScale = 0.7f;
 
 std::string flagPicture(int number, bool pressed) {
     return "General_flag-" + std::to_string(number) + (pressed ? "_p.png" : ".png");
@@ -35,15 +33,7 @@ void showPicture(engine::Node* image, const std::string& picture) {
 
 }  // namespace
 
-engine::Scene* Language::scene() {
-    engine::Scene* scene = engine::Scene::create();
-    Language* layer = create();
-    layer->setAnchorPoint(engine::Vec2(0, 0));
-    layer->setScale(Vesk_Utilities::getScaleNeededForInnerLayer());
-    layer->setPosition(Vesk_Utilities::getLayerPositionForInnerLayer());
-    scene->addChild(layer);
-    return scene;
-}
+engine::Scene* Language::scene() { return GrownUpPage::scene(create()); }
 
 Language* Language::create() { return engine::makeAutoreleased<Language>(); }
 
@@ -54,33 +44,11 @@ int Language::flagNumber(const std::string& code) {
     return 1;
 }
 
-engine::Sprite* Language::addBackground() {
-    const engine::Size& win = engine::Director::shared().getWinSize();
-    const engine::Vec2 at = getPosition();
-    const float layerScale = getScale();
-    const float s = Vesk_Utilities::getScaleNeededForInnerLayer();
-    engine::Sprite* background = engine::Sprite::create("black.png");
-    background->setPosition(win.width / 2 / s - at.x / layerScale, win.height / 2 / s - at.y / layerScale);
-    background->setScale(FitScale::cover(background->getContentSize().height, 1136, 768, s));
-    addChild(background);
-    return background;
-}
-
 void Language::onEnter() {
     engine::Layer::onEnter();
     engine::KeyValueStore::shared().setBool("isInLanguage", true);
-    engine::Sprite* background = addBackground();
-
-    const engine::Vec2 at = getPosition();
-    const float layerScale = getScale();
-    auto* backButton = MenuItemSpriteScale::itemWithSprites(
-        engine::Sprite::create("bt_Back.png"), engine::Sprite::create("bt_Back.png"), this, &Language::back);
-    backButton->setScale(kBackScale);
-    backButton->setPosition(43 - at.x / layerScale, 597 + at.y / layerScale);
-    engine::Menu* backMenu = engine::Menu::create({backButton});
-    backMenu->setPosition(0, 0);
-    backMenu->setAnchorPoint(engine::Vec2(0, 0));
-    addChild(backMenu);
+    engine::Sprite* background = GrownUpPage::addBackdrop(this);
+    GrownUpPage::addBackButton(this, this, &Language::back);
 
     engine::Menu* flagMenu = engine::Menu::create();
     flagMenu->setPosition(0, 0);

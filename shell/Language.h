@@ -31,7 +31,6 @@ public:
     engine::MenuItemSprite* getFlag(int number) const { return flags_.at(static_cast<size_t>(number - 1)); }
 
 private:
-    engine::Sprite* addBackground();
 
     std::array<engine::MenuItemSprite*, 12> flags_{};
 };
