@@ -12,10 +12,17 @@ public:
         const char* code;
         float seconds;
     };
+    // A code's delay as the table knows it.
+    struct Delay {
+        float seconds;  // the code's row, or the table's default when it has none
+        bool listed;    // whether the code has a row
+    };
 
     LanguageDelays(std::vector<Row> rows, float fallback) : rows_(std::move(rows)), fallback_(fallback) {}
 
     float forLanguage(const std::string& code) const;
+    // The same without the log line, for callers that treat a missing row in their own way.
+    Delay lookup(const std::string& code) const;
 
 private:
     std::vector<Row> rows_;
