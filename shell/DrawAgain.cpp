@@ -1,5 +1,7 @@
 #include "shell/DrawAgain.h"
 
+#include <algorithm>
+
 #include "engine/Log.h"
 
 bool DrawAgain::tries(const std::function<bool()>& draw, const char* what) {
@@ -17,4 +19,18 @@ int DrawAgain::until(const std::function<int()>& draw, const std::function<bool(
         if (fits(v)) return v;
     engine::log("%s: nothing fits; taking %d", what, low);
     return low;
+}
+
+std::vector<int> DrawAgain::distinct(int count, const std::function<int()>& draw, int low, int high,
+                                     const char* what) {
+    const long pool = std::max(0L, static_cast<long>(high) - low + 1);
+    if (count > pool) engine::log("%s repeat: %d wanted from a pool of %ld", what, count, pool);
+    std::vector<int> drawn;
+    for (int i = 0; i < count; ++i) {
+        const bool exclusive = static_cast<long>(drawn.size()) < pool;
+        drawn.push_back(until(
+            draw, [&](int v) { return !exclusive || std::find(drawn.begin(), drawn.end(), v) == drawn.end(); }, low,
+            high, what));
+    }
+    return drawn;
 }

@@ -1,36 +1,32 @@
 #include "sets/letters/CardDeal.h"
 
-#include <algorithm>
-
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "sets/letters/LetterCards.h"
 #include "shell/DrawAgain.h"
+#include "shell/FreeSlots.h"
 
 namespace {
 
-constexpr int kEmpty = 0;
 // One time in three the memory deal starts with the surprise card.
 constexpr unsigned kSurpriseOdds = 3;
 
 int drawIn(int high) { return static_cast<int>(engine::Random::arc4random() % static_cast<unsigned>(high)) + 1; }
 
-bool contains(const std::vector<int>& values, int v) {
-    return std::find(values.begin(), values.end(), v) != values.end();
-}
-
 }  // namespace
 
 std::vector<int> CardDeal::distinct(int count, int high, const std::function<int()>& firstDraw) {
-    std::vector<int> drawn;
-    while (static_cast<int>(drawn.size()) < count) {
-        const auto fresh = [&drawn](int v) { return !contains(drawn, v); };
-        const int v = drawn.empty()
-                          ? firstDraw()
-                          : DrawAgain::until([high] { return drawIn(high); }, fresh, 1, high, "CardDeal number");
+    bool first = true;
+    const std::vector<int> drawn = DrawAgain::distinct(
+        count,
+        [&] {
+            if (!first) return drawIn(high);
+            first = false;
+            return firstDraw();
+        },
+        1, high, "CardDeal number");
+    for (int v : drawn)
         if (v == LetterCards::kSurprise) engine::log("Zorpemb surprise card");
-        drawn.push_back(v);
-    }
     return drawn;
 }
 
@@ -47,10 +43,10 @@ std::vector<int> CardDeal::matchLetters() {
 
 std::vector<int> CardDeal::intoFreeSlots(const std::vector<int>& values, int slots,
                                          const std::function<int()>& drawSlot) {
-    std::vector<int> row(slots, kEmpty);
-    const auto empty = [&row](int slot) { return row[slot] == kEmpty; };
+    std::vector<int> row(static_cast<size_t>(slots), 0);
+    FreeSlots free(slots);
     for (int j = 0; j < slots; ++j)
-        row[DrawAgain::until(drawSlot, empty, 0, slots - 1, "CardDeal slot")] = values[j % values.size()];
+        row[static_cast<size_t>(free.take(drawSlot, "CardDeal slot"))] = values[static_cast<size_t>(j) % values.size()];
     return row;
 }
 

@@ -2,8 +2,8 @@
 #include <functional>
 #include <vector>
 
-// The random deals of the letters card games. Every draw-again loop is bounded (DrawAgain):
-// when no draw fits it takes the first value that does.
+// The random deals of the letters card games. Every draw-again loop is bounded (DrawAgain,
+// FreeSlots): when no draw fits it takes the first value that does.
 class CardDeal {
 public:
     static constexpr int kMemoryPairs = 6;
@@ -20,6 +20,7 @@ public:
     static std::vector<int> matchRow(const std::vector<int>& letters);
 
 private:
+    // count distinct numbers from 1 to high, the first one drawn by firstDraw.
     static std::vector<int> distinct(int count, int high, const std::function<int()>& firstDraw);
     // Value j mod the count of values into the j-th free slot drawn, for every slot.
     static std::vector<int> intoFreeSlots(const std::vector<int>& values, int slots,

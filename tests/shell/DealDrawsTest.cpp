@@ -1,0 +1,113 @@
+#include <cstdint>
+#include <vector>
+
+#include "engine/Random.h"
+#include "harness/EngineHarness.h"
+#include "shell/DrawAgain.h"
+#include "shell/FreeSlots.h"
+#include "shell/Remainder.h"
+
+namespace {
+
+using engine::Random;
+
+class DealDraws : public testing_support::EngineHarness {
+protected:
+    void script(const std::vector<uint32_t>& draws) {
+        logs().clear();
+        Random::clearScripts();
+        Random::scriptArc4(draws);
+    }
+    static std::vector<uint32_t> stuck(size_t n, uint32_t value) { return std::vector<uint32_t>(n, value); }
+};
+
+struct DistinctCase {
+    const char* what;
+    int count, low, high;
+    std::vector<uint32_t> draws;
+    std::vector<int> values;
+    const char* logged;  // nullptr: nothing logged
+    size_t logLines;
+};
+
+TEST_F(DealDraws, DistinctValuesComeOneDrawATryAndNeverHang) {
+    const size_t most = DrawAgain::kMostDraws;
+    const std::vector<DistinctCase> cases = {
+        {"a value drawn before is drawn again", 4, 1, 8, {0, 0, 7, 8, 1, 2}, {1, 8, 2, 3}, nullptr, 0},
+        // The first value fits at once; each later one gives up and takes the smallest fresh value.
+        {"a stream that never fits", 3, 1, 8, stuck(1 + 2 * most, 0), {1, 2, 3}, "deal: no fitting draw", 2},
+        {"a pool smaller than the count", 4, 1, 2, {0, 0, 1, 0, 1}, {1, 2, 1, 2}, "deal repeat", 1},
+        {"an empty pool", 2, 3, 2, {5, 6}, {3, 3}, "deal repeat", 1},
+        {"nothing asked", 0, 1, 8, {}, {}, nullptr, 0},
+    };
+    for (const DistinctCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        script(c.draws);
+        const int range = c.high - c.low + 1;
+        const std::vector<int> drawn = DrawAgain::distinct(
+            c.count, [&] { return Remainder::of(Random::arc4random(), range) + c.low; }, c.low, c.high, "deal");
+        EXPECT_EQ(drawn, c.values);
+        EXPECT_EQ(Random::scriptedArc4Remaining(), 0u) << "one random value per try";
+        if (c.logged)
+            EXPECT_EQ(logs().count(c.logged), c.logLines);
+        else
+            EXPECT_TRUE(logs().lines().empty());
+    }
+}
+
+struct SlotsCase {
+    const char* what;
+    int slots, takes;
+    std::vector<uint32_t> draws;  // taken as they come: the draw is the caller's
+    std::vector<int> taken;
+    int freeLeft;
+    const char* logged;
+    size_t logLines;
+};
+
+TEST_F(DealDraws, FreeSlotsAreDrawnAgainWhileTakenAndNeverHang) {
+    const size_t most = DrawAgain::kMostDraws;
+    const std::vector<SlotsCase> cases = {
+        {"a taken slot is drawn again", 4, 4, {2, 2, 0, 2, 3, 0, 1}, {2, 0, 3, 1}, 0, nullptr, 0},
+        {"a stream that never fits takes the lowest free slot", 3, 3, stuck(1 + 2 * most, 0), {0, 1, 2}, 0,
+         "no fitting draw", 2},
+        {"a slot outside the range counts as taken", 2, 2, {5, 1, 0xFFFFFFFFu, 0}, {1, 0}, 0, nullptr, 0},
+        {"a part of the slots", 5, 2, {4, 4, 1}, {4, 1}, 3, nullptr, 0},
+        {"every slot taken: the slot drawn is given again, logged once", 2, 5, {1, 0, 1, 9, 0}, {1, 0, 1, 0, 0}, 0,
+         "every slot is taken", 1},
+        {"no slots at all", 0, 2, {}, {-1, -1}, 0, "no slots", 1},
+    };
+    for (const SlotsCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        script(c.draws);
+        FreeSlots free(c.slots);
+        std::vector<int> taken;
+        for (int i = 0; i < c.takes; ++i)
+            taken.push_back(free.take([] { return static_cast<int>(Random::arc4random()); }, "deal slot"));
+        EXPECT_EQ(taken, c.taken);
+        EXPECT_EQ(free.freeCount(), c.freeLeft);
+        EXPECT_EQ(Random::scriptedArc4Remaining(), 0u) << "one random value per try";
+        if (c.logged)
+            EXPECT_EQ(logs().count(c.logged), c.logLines);
+        else
+            EXPECT_TRUE(logs().lines().empty());
+    }
+}
+
+TEST_F(DealDraws, FreeSlotsKnowWhichSlotsAreLeft) {
+    script({3, 1});
+    FreeSlots free(4);
+    EXPECT_EQ(free.count(), 4);
+    free.take([] { return static_cast<int>(Random::arc4random()); }, "deal slot");
+    free.take([] { return static_cast<int>(Random::arc4random()); }, "deal slot");
+    EXPECT_EQ(free.freeCount(), 2);
+    EXPECT_TRUE(free.isFree(0));
+    EXPECT_FALSE(free.isFree(1));
+    EXPECT_TRUE(free.isFree(2));
+    EXPECT_FALSE(free.isFree(3));
+    EXPECT_FALSE(free.isFree(-1));
+    EXPECT_FALSE(free.isFree(4));
+    EXPECT_EQ(FreeSlots(-3).count(), 0);
+}
+
+}  // namespace
