@@ -11,9 +11,9 @@
 #include "sets/catquiz/Pemb_CardGrid.h"
 #include "sets/catquiz/Pemb_PairDeal.h"
 #include "sets/catquiz/Pemb_Utilities.h"
-#include "sets/catquiz/Pemb_Wiggle.h"
 #include "shell/DrawAgain.h"
 #include "shell/Remainder.h"
+#include "shell/Wiggle.h"
 
 namespace {
 
@@ -128,7 +128,7 @@ void Pemb_NamedPickQuestion::touchCard(engine::Ref* sender) {
         wrongTap(card);
 }
 
-void Pemb_NamedPickQuestion::showRight(Pemb_Card* card) { Pemb_Wiggle::start(card); }
+void Pemb_NamedPickQuestion::showRight(Pemb_Card* card) { Wiggle::start(card, Wiggle::kSlow); }
 
 void Pemb_NamedPickQuestion::rightTap(Pemb_Card* card) {
     unschedule(&Pemb_Question::playNo);

@@ -7,8 +7,8 @@
 #include "engine/Sprite.h"
 #include "sets/catquiz/Pemb_CardGrid.h"
 #include "sets/catquiz/Pemb_Utilities.h"
-#include "sets/catquiz/Pemb_Wiggle.h"
 #include "shell/Remainder.h"
+#include "shell/Wiggle.h"
 
 namespace {
 
@@ -64,7 +64,7 @@ void Pemb_OddOneOutQuestion::touchCard(engine::Ref* sender) {
     if (!acceptingAnswers_ || !card) return;
     play("click.mp3");
     if (card->getCardID() == targetSlot_) {
-        Pemb_Wiggle::start(card);
+        Wiggle::start(card, Wiggle::kSlow);
         addChild(burst("star.plist", card->getPosition()));
         fadeCards(card);
         rightAnswer();

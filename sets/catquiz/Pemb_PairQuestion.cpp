@@ -11,8 +11,8 @@
 #include "engine/Random.h"
 #include "engine/SpriteFrameCache.h"
 #include "sets/catquiz/Pemb_PairDeal.h"
-#include "sets/catquiz/Pemb_Wiggle.h"
 #include "sets/catquiz/Pemb_Utilities.h"
+#include "shell/Wiggle.h"
 
 void Pemb_PairQuestion::onEnter() {
     Pemb_Question::onEnter();
@@ -95,7 +95,7 @@ void Pemb_PairQuestion::touchCard(engine::Ref* sender) {
 }
 
 void Pemb_PairQuestion::openCard(Pemb_Card* card) {
-    Pemb_Wiggle::start(card);
+    Wiggle::start(card, Wiggle::kSlow);
     flip(card);
 }
 

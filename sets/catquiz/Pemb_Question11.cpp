@@ -6,7 +6,7 @@
 #include "engine/ActionsInterval.h"
 #include "engine/Random.h"
 #include "sets/catquiz/Pemb_Utilities.h"
-#include "sets/catquiz/Pemb_Wiggle.h"
+#include "shell/Wiggle.h"
 
 namespace {
 
@@ -65,7 +65,7 @@ std::string Pemb_Question11::soundFor(int number) const {
 }
 
 void Pemb_Question11::showRight(Pemb_Card* card) {
-    Pemb_Wiggle::start(card);
+    Wiggle::start(card, Wiggle::kSlow);
     for (int slot = 0; slot < getCardCount(); ++slot) {
         Pemb_Card* other = cardAt(slot);
         if (!other || other == card) continue;

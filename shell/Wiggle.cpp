@@ -1,0 +1,19 @@
+#include "shell/Wiggle.h"
+
+#include "engine/ActionsComposite.h"
+#include "engine/ActionsInterval.h"
+#include "engine/Node.h"
+
+namespace {
+constexpr int kWiggleTag = 0x5767;  // lets a restart find the wiggle already running
+}
+
+void Wiggle::start(engine::Node* node, const Style& style) {
+    node->stopActionByTag(kWiggleTag);
+    node->setRotation(style.tilt);
+    engine::Action* wiggle = engine::RepeatForever::create(engine::Sequence::create(
+        engine::RotateBy::create(style.swingSeconds, -2 * style.tilt),
+        engine::RotateBy::create(style.swingSeconds, 2 * style.tilt)));
+    wiggle->setTag(kWiggleTag);
+    node->runAction(wiggle);
+}
