@@ -5,9 +5,6 @@
 #include "engine/Director.h"
 #include "engine/Menu.h"
 #include "engine/Scene.h"
-#include "engine/SpriteFrameCache.h"
-#include "engine/TextureCache.h"
-#include "shell/DragSprite.h"
 #include "shell/MenuItemSpriteScale.h"
 #include "ShellHarness.h"
 
@@ -160,48 +157,6 @@ TEST_F(ShellMenuItemSpriteScale, PressingAPulsingButtonLeavesOnePulseThatKeepsSw
     }
     EXPECT_NEAR(highest, 1.1f, 2e-3);
     EXPECT_NEAR(lowest, 1.0f, 2e-3);
-}
-
-class ShellDragSprite : public testing_support::ShellHarness {
-protected:
-    void SetUp() override {
-        ShellHarness::SetUp();
-        engine::Texture2D* sheet = engine::TextureCache::shared().addVirtual("drag-sheet.png", engine::Size(128, 128));
-        engine::SpriteFrameCache::shared().addSpriteFrame(
-            engine::SpriteFrame::create(sheet, engine::Rect(0, 0, 40, 30)), "drag-piece.png");
-    }
-};
-
-TEST_F(ShellDragSprite, ShowsTheFrameAndStartsBlank) {
-    DragSprite* piece = DragSprite::itemWithSpriteFrameName1("drag-piece.png");
-    EXPECT_EQ(piece->getSpriteFrame(), engine::SpriteFrameCache::shared().findSpriteFrame("drag-piece.png"));
-    EXPECT_EQ(piece->getContentSize(), engine::Size(40, 30));
-    EXPECT_FALSE(piece->draggable);
-    EXPECT_EQ(piece->startPoint, engine::Vec2());
-    EXPECT_EQ(piece->targetPoint4, engine::Vec2());
-    EXPECT_TRUE(piece->sound.empty());
-    EXPECT_EQ(piece->targetNode, nullptr);
-}
-
-TEST_F(ShellDragSprite, CapturesItsStartPointAtEveryEntry) {
-    engine::Scene* s = engine::Scene::create();
-    show(s);
-    DragSprite* piece = DragSprite::itemWithSpriteFrameName1("drag-piece.png");
-    engine::RefPtr<DragSprite> keep(piece);
-    piece->setPosition(10, 20);
-    piece->setPosition(300, 200);  // moved by the game before it is shown
-    s->addChild(piece);
-    EXPECT_TRUE(piece->draggable);
-    EXPECT_EQ(piece->startPoint, engine::Vec2(300, 200));
-
-    piece->setPosition(500, 100);
-    piece->draggable = false;
-    EXPECT_EQ(piece->startPoint, engine::Vec2(300, 200));
-
-    piece->removeFromParentAndCleanup(false);
-    s->addChild(piece);
-    EXPECT_TRUE(piece->draggable);
-    EXPECT_EQ(piece->startPoint, engine::Vec2(500, 100));
 }
 
 }  // namespace

@@ -1,0 +1,7 @@
+#include "shell/DragPiece.h"
+
+void DragPiece::onEnter() {
+    Sprite::onEnter();
+    draggable = true;
+    startPoint = getPosition();
+}
