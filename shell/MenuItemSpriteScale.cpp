@@ -10,15 +10,6 @@ constexpr float kPulseHalf = 0.35f;
 constexpr float kPulseDelay = 0.05f;
 }  // namespace
 
-MenuItemSpriteScale* MenuItemSpriteScale::withImages(engine::Node* normal, engine::Node* selected,
-                                                     engine::Node* disabled) {
-    auto* item = engine::makeAutoreleased<MenuItemSpriteScale>();
-    item->setNormalImage(normal);
-    item->setSelectedImage(selected);
-    item->setDisabledImage(disabled);
-    return item;
-}
-
 void MenuItemSpriteScale::onEnter() {
     MenuItemSprite::onEnter();
     if (prepared) return;

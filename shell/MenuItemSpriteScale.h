@@ -3,6 +3,7 @@
 
 #include "engine/MenuItem.h"
 #include "engine/Sprite.h"
+#include "shell/SpriteItem.h"
 
 // The picture button of most screens: it grows by a step each frame while pressed, shrinks back
 // when released, and can pulse. It measures its rest scale on its first entry only.
@@ -11,15 +12,13 @@ public:
     template <class T>
     static MenuItemSpriteScale* itemWithSprites(engine::Node* normal, engine::Node* selected, T* target,
                                                 void (T::*action)(engine::Ref*)) {
-        return itemWithSprites(normal, selected, nullptr, target, action);
+        return makeSpriteItem<MenuItemSpriteScale>(normal, selected, nullptr, target, action);
     }
     template <class T>
     static MenuItemSpriteScale* itemWithSprites(engine::Node* normal, engine::Node* selected,
                                                 engine::Node* disabled, T* target,
                                                 void (T::*action)(engine::Ref*)) {
-        MenuItemSpriteScale* item = withImages(normal, selected, disabled);
-        item->setTarget(target, action);
-        return item;
+        return makeSpriteItem<MenuItemSpriteScale>(normal, selected, disabled, target, action);
     }
     // The pictures are made from files, so the asset prefix applies to them.
     template <class T>
@@ -54,7 +53,6 @@ public:
     engine::RefPtr<engine::Node> pictureSlot3;
 
 private:
-    static MenuItemSpriteScale* withImages(engine::Node* normal, engine::Node* selected, engine::Node* disabled);
     // Starts the endless swing between the rest and the largest scale, replacing one already running.
     void runPulse();
 
