@@ -17,6 +17,7 @@
 
 namespace {
 constexpr const char* kHint = "You can customize the game by turning each activity On or Off!";
+const engine::Color3B kHintColour(255, 0, 133);
 constexpr float kLabelY = 18;
 constexpr float kLabelMargin = 14;
 constexpr uint8_t kVeilShown = 255;
@@ -107,8 +108,21 @@ void SettingsGrid::showState(const Tile& tile) const {
     tile.veil->setOpacity(profile_->switches.isOn(tile.game) ? kVeilHidden : kVeilShown);
 }
 
+void SettingsGrid::setMusicVolumes() const {
+    engine::AudioEngine& audio = engine::AudioEngine::shared();
+    audio.setEffectsVolume(1);
+    if (!engine::KeyValueStore::shared().getBool(profile_->musicSwitch)) {
+        // Music already playing goes on, unheard.
+        audio.setBackgroundMusicVolume(0);
+        return;
+    }
+    audio.setBackgroundMusicVolume(1);
+    if (!audio.isBackgroundMusicPlaying()) audio.playBackgroundMusic(profile_->music, true);
+}
+
 void SettingsGrid::onEnter() {
     Layer::onEnter();
+    if (profile_->musicVolumesOnShow) setMusicVolumes();
     adjustLabels();
     for (const Tile& tile : tiles_) {
         tile.item->stopAllActions();
@@ -124,9 +138,11 @@ void SettingsGrid::toggle(int game) {
     if (next || switches.canShutDown()) {
         switches.set(game, next);
         if (const Tile* tile = find(game)) showState(*tile);
+    } else if (profile_->showMessage) {
+        // The last game that is on stays on, and the set tells why.
+        profile_->showMessage();
     } else {
-        // The last game that is on stays on; the platform tells why (or nothing, without the call).
-        PlatformBridge::current().warnSettings();
+        warnLastGame();
     }
     adjustLabels();
 }
@@ -156,6 +172,8 @@ void SettingsGrid::back(engine::Ref*) {
 
 void SettingsGrid::keyBackClicked() { back(nullptr); }
 
+void SettingsGrid::warnLastGame() { PlatformBridge::current().warnSettings(); }
+
 const SettingsGrid::Tile* SettingsGrid::find(int game) const {
     for (const Tile& tile : tiles_)
         if (tile.game == game) return &tile;
@@ -177,11 +195,34 @@ engine::Label* SettingsGrid::labelFor(int game) const {
     return tile ? tile->label : nullptr;
 }
 
-engine::Label* SettingsGrid::hintLine(bool english, const std::string& localized, const std::string& font) {
+engine::Layer* SettingsGrid::addDesignLayer() {
+    engine::Layer* layer = engine::Layer::create();
+    layer->setAnchorPoint(engine::Vec2(0, 0));
+    layer->setScale(profile_->innerScale);
+    layer->setPosition(profile_->innerPosition);
+    addChild(layer);
+    engine::log("POS : %f, %f", profile_->innerPosition.x, profile_->innerPosition.y);
+    return layer;
+}
+
+bool SettingsGrid::rightToLeft() {
     const std::string& code = ServicesCommon::languageString();
-    const bool roomy = english || code == "ar" || code == "fa";
+    return code == "ar" || code == "fa";
+}
+
+engine::Label* SettingsGrid::hintLine(bool english, const std::string& localized, const std::string& font) {
+    const bool roomy = english || rightToLeft();
     engine::Label* hint = engine::Label::create(english ? kHint : localized, font, roomy ? 24 : 22);
-    hint->setColor(engine::Color3B(255, 0, 133));
+    hint->setColor(kHintColour);
+    return hint;
+}
+
+engine::Label* SettingsGrid::hintBox(bool english, const std::string& localized, const std::string& font,
+                                     const engine::Size& box) {
+    engine::Label* hint =
+        engine::Label::create(english ? kHint : localized, font, 24, box,
+                              rightToLeft() ? engine::TextAlignment::Right : engine::TextAlignment::Left);
+    hint->setColor(kHintColour);
     return hint;
 }
 

@@ -51,6 +51,11 @@ struct SettingsGridProfile {
     // The set's music switch: when on and nothing plays, the screen starts the music looping.
     std::string musicSwitch;
     std::string music;
+    // Each time the screen is shown: effects at full volume, and the music at full volume (started
+    // when silent) with its switch on, or silent with it off.
+    bool musicVolumesOnShow = false;
+    // What a refused tap shows; null for the platform's notice alone.
+    void (*showMessage)() = nullptr;
     // The title menu the screen goes back to; null keeps the screen.
     std::function<engine::Scene*()> titleMenu;
 };
@@ -93,6 +98,9 @@ public:
     void onEnter() override;
     void keyBackClicked() override;
 
+    // The platform's notice that the last game cannot be switched off (nothing, without the call).
+    static void warnLastGame();
+
     // Null for a game without a tile (and for the label, in English).
     MenuItemSpriteScale* tileFor(int game) const;
     engine::Sprite* veilFor(int game) const;
@@ -111,8 +119,16 @@ protected:
     static TileAction action(void (T::*handler)(engine::Ref*)) {
         return static_cast<TileAction>(handler);
     }
+    // A layer on this screen with the inner layer's scale and place, for pictures in design units
+    // under the tiles.
+    engine::Layer* addDesignLayer();
     // The line that tells parents what the tiles do.
     static engine::Label* hintLine(bool english, const std::string& localized, const std::string& font);
+    // The same text in a box, at one size in every language, aligned to the reading side.
+    static engine::Label* hintBox(bool english, const std::string& localized, const std::string& font,
+                                  const engine::Size& box);
+    // The language reads from right to left.
+    static bool rightToLeft();
 
     const SettingsGridProfile& profile() const { return *profile_; }
 
@@ -126,6 +142,7 @@ private:
 
     const Tile* find(int game) const;
     void startMusic() const;
+    void setMusicVolumes() const;
     Tile makeTile(int game, const engine::Vec2& position);
     MenuItemSpriteScale* makeBackButton();
     float labelBound(const Tile& tile) const;

@@ -1,20 +1,18 @@
 #include "sets/catquiz/Pemb_Settings.h"
 
+#include <array>
 #include <string>
 
 #include "engine/AudioEngine.h"
 #include "engine/Director.h"
-#include "engine/KeyValueStore.h"
 #include "engine/Label.h"
-#include "engine/Log.h"
-#include "engine/Menu.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
 #include "sets/catquiz/Pemb_Difficulty.h"
 #include "sets/catquiz/Pemb_MainMenu.h"
 #include "sets/catquiz/Pemb_Utilities.h"
-#include "shell/MenuItemSpriteScale.h"
+#include "shell/RadioRow.h"
 
 namespace {
 
@@ -24,17 +22,6 @@ constexpr int kTextZ = 255;
 constexpr int kVeilZ = 256;
 constexpr float kRadioY = 582;
 constexpr float kRadioLabelGap = 33;
-constexpr const char* kMusicSwitch = "Pemb_options_sound";
-const engine::Color3B kPink(255, 0, 133);
-
-engine::Sprite* frameSprite(const char* frame) {
-    return engine::Sprite::createWithSpriteFrame(engine::SpriteFrameCache::shared().spriteFrameByName(frame));
-}
-
-void showFrame(engine::Node* image, const char* frame) {
-    if (auto* sprite = engine::nodeCast<engine::Sprite>(image, "radio picture"))
-        sprite->setSpriteFrame(engine::SpriteFrameCache::shared().spriteFrameByName(frame));
-}
 
 }  // namespace
 
@@ -84,8 +71,9 @@ SettingsGridProfile Pemb_Settings::makeProfile() {
     p.veilZ = kVeilZ;
     p.tapSound = "button.wav";
     p.leaveSound = "button.wav";
-    p.musicSwitch = kMusicSwitch;
+    p.musicSwitch = "Pemb_options_sound";
     p.music = "music.mp3";
+    p.musicVolumesOnShow = true;
     p.titleMenu = &Pemb_MainMenu::scene;
     return p;
 }
@@ -94,12 +82,7 @@ void Pemb_Settings::decorate() {
     const float cx = middle();
     const SettingsGridProfile& p = profile();
     // The pictures share the tiles' design units, under the tiles.
-    engine::Layer* layer = engine::Layer::create();
-    layer->setAnchorPoint(Vec2(0, 0));
-    layer->setScale(p.innerScale);
-    layer->setPosition(p.innerPosition);
-    addChild(layer);
-    engine::log("POS : %f, %f", p.innerPosition.x, p.innerPosition.y);
+    engine::Layer* layer = addDesignLayer();
 
     engine::Sprite* background = engine::Sprite::create("bg_Intro.png");
     background->setAnchorPoint(Vec2(0.5f, 0));
@@ -131,57 +114,26 @@ void Pemb_Settings::addRadios(engine::Layer* layer) {
     static const std::array<float, kLevels> fromMiddle = {-250, 2, 254};
     const float cx = middle();
     const bool english = profile().english;
-    engine::Menu* menu = engine::Menu::create();
-    menu->setPosition(0, 0);
-    menu->setAnchorPoint(Vec2(0, 0));
+    RadioRow::Captions captions;
+    captions.font = Pemb_Utilities::localFont();
+    captions.anchor = Vec2(1, 0.5f);
+    captions.offset = Vec2(-kRadioLabelGap, 0);
+    radios_ = RadioRow::create(captions);
     for (int level = 1; level <= kLevels; ++level) {
         const size_t i = static_cast<size_t>(level - 1);
-        MenuItemSpriteScale* radio =
-            MenuItemSpriteScale::itemWithSprites(frameSprite(kRadioFrame), frameSprite(kRadioFrame), this, handlers[i]);
-        radio->setPosition(cx + fromMiddle[i], kRadioY);
-        menu->addChild(radio);
-        radios_[i] = radio;
-
-        const std::string text = english ? "Level " + std::to_string(level)
-                                         : Pemb_Utilities::localizedString("level_" + std::to_string(level));
-        engine::Label* label = engine::Label::create(text, Pemb_Utilities::localFont(), 24);
-        label->setColor(kPink);
-        label->setAnchorPoint(Vec2(1, 0.5f));
-        label->setPosition(radio->getPosition() + Vec2(-kRadioLabelGap, 0));
-        layer->addChild(label);
+        const std::string caption = english ? "Level " + std::to_string(level)
+                                            : Pemb_Utilities::localizedString("level_" + std::to_string(level));
+        radios_->addRadio(Vec2(cx + fromMiddle[i], kRadioY), caption, this, handlers[i]);
     }
-    layer->addChild(menu);
-    showChosenRadio(Pemb_Difficulty::read() + 1, false);
-}
-
-void Pemb_Settings::onEnter() {
-    SettingsGrid::onEnter();
-    engine::AudioEngine& audio = engine::AudioEngine::shared();
-    audio.setEffectsVolume(1);
-    if (!engine::KeyValueStore::shared().getBool(kMusicSwitch)) {
-        audio.setBackgroundMusicVolume(0);
-        return;
-    }
-    audio.setBackgroundMusicVolume(1);
-    if (!audio.isBackgroundMusicPlaying()) audio.playBackgroundMusic("music.mp3", true);
+    layer->addChild(radios_);
+    radios_->showStored(Pemb_Difficulty::read());
 }
 
 void Pemb_Settings::changeDifficulty(int level) {
     engine::AudioEngine::shared().playEffect("button.wav");
     Pemb_Difficulty::write(level - 1);
-    showChosenRadio(level, true);
+    radios_->choose(level - 1);
 }
 
-void Pemb_Settings::showChosenRadio(int level, bool othersLookPressed) {
-    for (int k = 1; k <= kLevels; ++k) {
-        MenuItemSpriteScale* radio = radios_[static_cast<size_t>(k - 1)];
-        const bool chosen = k == level;
-        showFrame(radio->getNormalImage(), chosen ? kChosenRadioFrame : kRadioFrame);
-        showFrame(radio->getSelectedImage(), !chosen && othersLookPressed ? kChosenRadioFrame : kRadioFrame);
-    }
-}
-
-MenuItemSpriteScale* Pemb_Settings::radioFor(int level) const {
-    return level >= 1 && level <= kLevels ? radios_[static_cast<size_t>(level - 1)] : nullptr;
-}
+MenuItemSpriteScale* Pemb_Settings::radioFor(int level) const { return radios_->radio(level - 1); }
 

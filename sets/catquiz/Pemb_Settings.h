@@ -1,6 +1,4 @@
 #pragma once
-#include <array>
-
 #include "shell/SettingsGrid.h"
 
 namespace engine {
@@ -9,6 +7,7 @@ class Ref;
 class Scene;
 }  // namespace engine
 class MenuItemSpriteScale;
+class RadioRow;
 
 // The cat quiz's settings: thirteen tiles that switch the question types on or off for the
 // quiz's draw, and above them three radios for the difficulty. The back button returns to the
@@ -16,8 +15,6 @@ class MenuItemSpriteScale;
 class Pemb_Settings : public SettingsGrid {
 public:
     static constexpr int kLevels = 3;
-    static constexpr const char* kRadioFrame = "radio.png";
-    static constexpr const char* kChosenRadioFrame = "radio_1.png";
 
     static engine::Scene* scene();
     static Pemb_Settings* create();
@@ -28,8 +25,6 @@ public:
     void changeDif1(engine::Ref*) { changeDifficulty(1); }
     void changeDif2(engine::Ref*) { changeDifficulty(2); }
     void changeDif3(engine::Ref*) { changeDifficulty(3); }
-
-    void onEnter() override;
 
     // Level 1 to 3.
     MenuItemSpriteScale* radioFor(int level) const;
@@ -43,7 +38,6 @@ private:
     static float middle();
     void addRadios(engine::Layer* layer);
     void changeDifficulty(int level);
-    void showChosenRadio(int level, bool othersLookPressed);
 
-    std::array<MenuItemSpriteScale*, kLevels> radios_{};
+    RadioRow* radios_ = nullptr;
 };
