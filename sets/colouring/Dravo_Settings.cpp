@@ -1,0 +1,55 @@
+#include "sets/colouring/Dravo_Settings.h"
+
+#include "engine/Scene.h"
+#include "engine/Sprite.h"
+#include "sets/colouring/Dravo_Utilities.h"
+#include "shell/SetRegistry.h"
+
+namespace {
+constexpr float kHeaderY = 715;
+}  // namespace
+
+engine::Scene* Dravo_Settings::scene() {
+    engine::Scene* scene = engine::Scene::create();
+    scene->addChild(create());
+    return scene;
+}
+
+Dravo_Settings* Dravo_Settings::create() {
+    auto* layer = engine::makeAutoreleased<Dravo_Settings>();
+    layer->build(SetId::Colouring, makeProfile());
+    return layer;
+}
+
+const GameSwitches& Dravo_Settings::switches() {
+    static const GameSwitches colouring("Dravo_options_", 1, 18);
+    return colouring;
+}
+
+bool Dravo_Settings::canShutDown() { return switches().canShutDown(); }
+
+void Dravo_Settings::showMessage() {
+    Dravo_Utilities::showMessage();
+    warnLastGame();
+}
+
+SettingsGridProfile Dravo_Settings::makeProfile() {
+    SettingsGridProfile p = profileFor(SetId::Colouring, switches(),
+                                       {{1, 7, 6, 8, 14, 5}, {4, 10, 13, 12, 11, 2}, {15, 9, 18, 17, 16, 3}});
+    p.tapSound = "button.wav";
+    p.musicSwitch = "Dravo_options_sound";
+    p.music = "zordravo.mp3";
+    p.musicVolumesOnShow = true;
+    p.titleMenu = [] { return SetRegistry::titleMenu("Dravo"); };
+    p.showMessage = &Dravo_Settings::showMessage;
+    return p;
+}
+
+void Dravo_Settings::decorate() {
+    engine::Sprite* background = addBackground();
+    // A right-aligned hint stands a little further left.
+    const float across = rightToLeft() ? 0.435f : 0.45f;
+    addHintBox(background, engine::Vec2(background->getContentSize().width * across, kHeaderY));
+    addOverlay(background, kHeaderY);
+    addBoyAndGirl(background, engine::Vec2(1080, 714), 0.32f, 115);
+}
