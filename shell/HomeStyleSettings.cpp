@@ -1,13 +1,13 @@
 #include "shell/HomeStyleSettings.h"
 
 #include <cstdio>
-#include <utility>
 
 #include "engine/Director.h"
 #include "engine/Label.h"
 #include "engine/Layer.h"
 #include "engine/Sprite.h"
 #include "shell/ServicesCommon.h"
+#include "shell/SetRegistry.h"
 
 namespace {
 
@@ -28,14 +28,17 @@ float HomeStyleSettings::middle(SetId set) {
     return engine::Director::shared().getWinSize().width / 2 / SetServices::of(set).getScaleNeededForInnerLayer();
 }
 
-SettingsGridProfile HomeStyleSettings::profileFor(SetId set, GameSwitches switches,
-                                                  std::vector<std::vector<int>> cells) {
-    const SetServices& services = SetServices::of(set);
-    SettingsGridProfile p(std::move(switches));
-    const float x0 = middle(set);
+GameSwitches HomeStyleSettings::switchesOf(const HomeStyleSet& set) {
+    return GameSwitches(set.word + "_options_", 1, set.games);
+}
+
+SettingsGridProfile HomeStyleSettings::profileFor(const HomeStyleSet& set) {
+    const SetServices& services = SetServices::of(set.set);
+    SettingsGridProfile p(switchesOf(set));
+    const float x0 = middle(set.set);
     for (int c = 0; c < kColumns; ++c) p.columns.push_back((x0 + kFirstColumn + kColumnGap * c) * kLayoutFactor);
     for (float y : kRows) p.rows.push_back(y * kLayoutFactor);
-    p.cells = std::move(cells);
+    p.cells = set.cells;
     p.innerScale = services.getScaleNeededForInnerLayer();
     p.innerPosition = services.getLayerPositionForInnerLayer();
     p.english = ServicesCommon::isEng();
@@ -47,14 +50,21 @@ SettingsGridProfile HomeStyleSettings::profileFor(SetId set, GameSwitches switch
     p.labelSize = 24;
     p.labelsEveryFrame = true;
     p.veilPicture = "act_off.png";
+    p.tapSound = set.tapSound;
     p.leaveSound = "button.wav";
     p.takesBackKey = true;
+    p.musicSwitch = set.word + "_options_sound";
+    p.music = set.music;
+    p.musicVolumesOnShow = set.musicVolumesOnShow;
+    p.showMessage = set.showMessage;
+    const std::string word = set.word;
+    p.titleMenu = [word] { return SetRegistry::titleMenu(word); };
     return p;
 }
 
-void HomeStyleSettings::build(SetId set, SettingsGridProfile profile) {
-    set_ = set;
-    SettingsGrid::build(std::move(profile));
+void HomeStyleSettings::build(const HomeStyleSet& set) {
+    set_ = set.set;
+    SettingsGrid::build(profileFor(set));
 }
 
 engine::Sprite* HomeStyleSettings::addBackground() {

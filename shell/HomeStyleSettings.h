@@ -12,6 +12,21 @@ class Layer;
 class Sprite;
 }  // namespace engine
 
+// What one set's screen differs in, besides the places of its pictures.
+struct HomeStyleSet {
+    SetId set;
+    // The set's word: its keys begin with it, and it names the set's title menu.
+    std::string word;
+    int games;
+    // cells[r][c] is the game in row r (top first) and column c (left first), 0 for an empty cell.
+    std::vector<std::vector<int>> cells;
+    std::string tapSound;
+    std::string music;
+    bool musicVolumesOnShow;
+    // What a refused tap shows.
+    void (*showMessage)();
+};
+
 // The settings screen of the home, cooking and colouring sets: six columns 156 apart about the
 // middle line and three rows 152 apart, every place widened by a small layout factor, over the
 // set's "setting_bg.png" with the hint, the overlay and the two children at the top. The back
@@ -21,14 +36,13 @@ public:
     static constexpr float kLayoutFactor = 1.005f;
 
 protected:
-    // The grid, texts and veils of the set; its sounds, music and title menu are the set's to add.
-    // cells[r][c] is the game in row r (top first) and column c (left first), 0 for an empty cell.
-    static SettingsGridProfile profileFor(SetId set, GameSwitches switches, std::vector<std::vector<int>> cells);
+    // The switches of the set's games, "<word>_options_1" on.
+    static GameSwitches switchesOf(const HomeStyleSet& set);
     // Half the window over the inner scale. The inner layer's margin is not taken off, so on a
     // window wider than the design the whole screen sits that margin right of the middle.
     static float middle(SetId set);
 
-    void build(SetId set, SettingsGridProfile profile);
+    void build(const HomeStyleSet& set);
 
     // The background centred on the middle line, in design units under the tiles.
     engine::Sprite* addBackground();
@@ -46,6 +60,7 @@ protected:
     static void addBoyAndGirl(engine::Sprite* background, const engine::Vec2& at, float scale, float girlGap);
 
 private:
+    static SettingsGridProfile profileFor(const HomeStyleSet& set);
     engine::Label* addHint(engine::Sprite* background, engine::Label* hint, const engine::Vec2& at) const;
     std::string hintText() const;
 

@@ -3,7 +3,6 @@
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
 #include "sets/colouring/Dravo_Utilities.h"
-#include "shell/SetRegistry.h"
 
 namespace {
 constexpr float kHeaderY = 715;
@@ -15,15 +14,22 @@ engine::Scene* Dravo_Settings::scene() {
     return scene;
 }
 
+const HomeStyleSet& Dravo_Settings::colouring() {
+    static const HomeStyleSet set{SetId::Colouring, "Dravo", 18,
+                                  {{1, 7, 6, 8, 14, 5}, {4, 10, 13, 12, 11, 2}, {15, 9, 18, 17, 16, 3}},
+                                  "button.wav", "zordravo.mp3", true, &Dravo_Settings::showMessage};
+    return set;
+}
+
 Dravo_Settings* Dravo_Settings::create() {
     auto* layer = engine::makeAutoreleased<Dravo_Settings>();
-    layer->build(SetId::Colouring, makeProfile());
+    layer->build(colouring());
     return layer;
 }
 
 const GameSwitches& Dravo_Settings::switches() {
-    static const GameSwitches colouring("Dravo_options_", 1, 18);
-    return colouring;
+    static const GameSwitches games = switchesOf(colouring());
+    return games;
 }
 
 bool Dravo_Settings::canShutDown() { return switches().canShutDown(); }
@@ -31,18 +37,6 @@ bool Dravo_Settings::canShutDown() { return switches().canShutDown(); }
 void Dravo_Settings::showMessage() {
     Dravo_Utilities::showMessage();
     warnLastGame();
-}
-
-SettingsGridProfile Dravo_Settings::makeProfile() {
-    SettingsGridProfile p = profileFor(SetId::Colouring, switches(),
-                                       {{1, 7, 6, 8, 14, 5}, {4, 10, 13, 12, 11, 2}, {15, 9, 18, 17, 16, 3}});
-    p.tapSound = "button.wav";
-    p.musicSwitch = "Dravo_options_sound";
-    p.music = "zordravo.mp3";
-    p.musicVolumesOnShow = true;
-    p.titleMenu = [] { return SetRegistry::titleMenu("Dravo"); };
-    p.showMessage = &Dravo_Settings::showMessage;
-    return p;
 }
 
 void Dravo_Settings::decorate() {

@@ -21,5 +21,5 @@ protected:
     void decorate() override;
 
 private:
-    static SettingsGridProfile makeProfile();
+    static const HomeStyleSet& colouring();
 };

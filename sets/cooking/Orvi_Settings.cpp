@@ -3,7 +3,6 @@
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
 #include "sets/cooking/Orvi_Utilities.h"
-#include "shell/SetRegistry.h"
 
 namespace {
 constexpr float kHeaderY = 615;
@@ -15,15 +14,22 @@ engine::Scene* Orvi_Settings::scene() {
     return scene;
 }
 
+const HomeStyleSet& Orvi_Settings::cooking() {
+    static const HomeStyleSet set{SetId::Cooking, "Orvi", 18,
+                                  {{3, 5, 6, 7, 8, 1}, {9, 10, 11, 12, 13, 2}, {15, 14, 16, 17, 18, 4}},
+                                  "click.mp3", "zororvi.mp3", true, &Orvi_Settings::showMessage};
+    return set;
+}
+
 Orvi_Settings* Orvi_Settings::create() {
     auto* layer = engine::makeAutoreleased<Orvi_Settings>();
-    layer->build(SetId::Cooking, makeProfile());
+    layer->build(cooking());
     return layer;
 }
 
 const GameSwitches& Orvi_Settings::switches() {
-    static const GameSwitches cooking("Orvi_options_", 1, 18);
-    return cooking;
+    static const GameSwitches games = switchesOf(cooking());
+    return games;
 }
 
 bool Orvi_Settings::canShutDown() { return switches().canShutDown(); }
@@ -31,18 +37,6 @@ bool Orvi_Settings::canShutDown() { return switches().canShutDown(); }
 void Orvi_Settings::showMessage() {
     Orvi_Utilities::showMessage();
     warnLastGame();
-}
-
-SettingsGridProfile Orvi_Settings::makeProfile() {
-    SettingsGridProfile p = profileFor(SetId::Cooking, switches(),
-                                       {{3, 5, 6, 7, 8, 1}, {9, 10, 11, 12, 13, 2}, {15, 14, 16, 17, 18, 4}});
-    p.tapSound = "click.mp3";
-    p.musicSwitch = "Orvi_options_sound";
-    p.music = "zororvi.mp3";
-    p.musicVolumesOnShow = true;
-    p.titleMenu = [] { return SetRegistry::titleMenu("Orvi"); };
-    p.showMessage = &Orvi_Settings::showMessage;
-    return p;
 }
 
 void Orvi_Settings::decorate() {

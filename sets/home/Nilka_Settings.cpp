@@ -7,7 +7,6 @@
 #include "engine/Sprite.h"
 #include "sets/home/Nilka_Utilities.h"
 #include "shell/RadioRow.h"
-#include "shell/SetRegistry.h"
 
 namespace {
 
@@ -34,27 +33,23 @@ engine::Scene* Nilka_Settings::scene() {
     return scene;
 }
 
+const HomeStyleSet& Nilka_Settings::home() {
+    // The two middle cells of the top row leave room for the age radios.
+    static const HomeStyleSet set{SetId::Home, "Nilka", 16,
+                                  {{2, 9, 0, 0, 8, 3}, {5, 10, 11, 12, 13, 6}, {16, 15, 14, 1, 4, 7}},
+                                  "button.wav", "zornilka.mp3", false, &::showMessage};
+    return set;
+}
+
 Nilka_Settings* Nilka_Settings::create() {
     auto* layer = engine::makeAutoreleased<Nilka_Settings>();
-    layer->build(SetId::Home, makeProfile());
+    layer->build(home());
     return layer;
 }
 
 const GameSwitches& Nilka_Settings::switches() {
-    static const GameSwitches home("Nilka_options_", 1, 16);
-    return home;
-}
-
-SettingsGridProfile Nilka_Settings::makeProfile() {
-    // The two middle cells of the top row leave room for the age radios.
-    SettingsGridProfile p = profileFor(SetId::Home, switches(),
-                                       {{2, 9, 0, 0, 8, 3}, {5, 10, 11, 12, 13, 6}, {16, 15, 14, 1, 4, 7}});
-    p.tapSound = "button.wav";
-    p.musicSwitch = "Nilka_options_sound";
-    p.music = "zornilka.mp3";
-    p.titleMenu = [] { return SetRegistry::titleMenu("Nilka"); };
-    p.showMessage = &::showMessage;
-    return p;
+    static const GameSwitches games = switchesOf(home());
+    return games;
 }
 
 void Nilka_Settings::decorate() {

@@ -35,7 +35,7 @@ protected:
     void decorate() override;
 
 private:
-    static SettingsGridProfile makeProfile();
+    static const HomeStyleSet& home();
     void addRadios(engine::Layer* layer);
     void chooseAge(bool young);
 

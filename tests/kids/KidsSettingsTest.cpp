@@ -183,16 +183,25 @@ TEST_F(KidsSettings, ElsewhereEachTileReadsItsWordRefittedFromScaleOneEveryFrame
     }
 }
 
-TEST_F(KidsSettings, ShortWordsKeepScaleOne) {
-    useKidsLanguage("fr");
-    for (const KidsScreen& screen : kidsScreens()) {
-        SCOPED_TRACE(screen.name);
-        switchOnly(screen, {1});
-        SettingsGrid* grid = showScreen(screen);
-        frames(1);
-        EXPECT_EQ(grid->labelFor(1)->getString(), "oui");
-        EXPECT_EQ(grid->labelFor(2)->getString(), "non");
-        EXPECT_FLOAT_EQ(grid->labelFor(2)->getScale(), 1);
+TEST_F(KidsSettings, ShortOrMissingWordsKeepScaleOne) {
+    struct Case {
+        const char* language;
+        const char* on;
+        const char* off;
+    };
+    // The tables have no Korean words: the tiles stay blank and nothing shrinks.
+    for (const Case& c : std::vector<Case>{{"fr", "oui", "non"}, {"ko", "", ""}}) {
+        useKidsLanguage(c.language);
+        for (const KidsScreen& screen : kidsScreens()) {
+            SCOPED_TRACE(std::string(c.language) + ", " + screen.name);
+            switchOnly(screen, {1});
+            SettingsGrid* grid = showScreen(screen);
+            frames(2);
+            EXPECT_EQ(grid->labelFor(1)->getString(), c.on);
+            EXPECT_EQ(grid->labelFor(2)->getString(), c.off);
+            EXPECT_FLOAT_EQ(grid->labelFor(1)->getScale(), 1);
+            EXPECT_FLOAT_EQ(grid->labelFor(2)->getScale(), 1);
+        }
     }
 }
 
