@@ -15,6 +15,10 @@ public:
     // More than one game is on, so one of them may be switched off.
     bool canShutDown() const { return countOn() > 1; }
 
+    const std::string& prefix() const { return prefix_; }
+    int first() const { return first_; }
+    int last() const { return last_; }
+
 private:
     std::string prefix_;
     int first_;

@@ -1,0 +1,31 @@
+#include "sets/home/Nilka_GameLayer.h"
+
+#include "sets/home/Nilka_Games.h"
+#include "sets/home/Nilka_Question.h"
+
+const PlayProfile& Nilka_GameLayer::profile() {
+    static const PlayProfile home{
+        SetId::Home,
+        "Nilka",
+        GameSwitches("Nilka_options_", 1, 16),
+        "Nilka_options_sound",
+        "bg-overlay-1.png",  // background
+        1.4f,  // background scale
+        100,  // host z
+        {2000, 288, 2000, 0},  // boy, girl, their blinks
+        2.5f,  // title bar width
+        "back.mp3",  // back sound
+        true,  // back key leaves
+        false,  // page sound at every pick
+        "Nilka",  // title menu
+        &Nilka_GameLayer::scene,  // next play scene
+        {},  // reward, until the set's reward screen is built: none
+        [](int number) -> GameHost* { return Nilka_Question::questionWithNumber(number); },
+        &Nilka_Games::table(),
+    };
+    return home;
+}
+
+engine::Scene* Nilka_GameLayer::scene() { return sceneWith(create()); }
+
+Nilka_GameLayer* Nilka_GameLayer::create() { return engine::makeAutoreleased<Nilka_GameLayer>(); }
