@@ -1,6 +1,8 @@
 #include "shell/GamePick.h"
 
 #include <algorithm>
+#include <iterator>
+#include <string>
 #include <vector>
 
 #include "engine/Log.h"
@@ -16,7 +18,7 @@ std::vector<int> switchedOn(const GameSwitches& switches) {
     for (int n = switches.first(); n <= switches.last(); ++n)
         if (switches.isOn(n)) on.push_back(n);
     if (!on.empty()) return on;
-    engine::log("%s: no game is switched on; every game counts as on", switches.prefix().c_str());
+    engine::log("GamePick %s: no game is switched on; every game counts as on", switches.prefix().c_str());
     for (int n = switches.first(); n <= switches.last(); ++n) on.push_back(n);
     return on;
 }
@@ -42,5 +44,6 @@ int GamePick::next(const GameSwitches& switches, const GameTable& games, int las
     const int first = draw();
     if (candidates.size() == 1) return candidates.front();
     if (fits(first)) return first;
-    return DrawAgain::until(draw, fits, switches.first(), switches.last(), switches.prefix().c_str());
+    const std::string what = "GamePick " + switches.prefix();
+    return DrawAgain::until(draw, fits, switches.first(), switches.last(), what.c_str());
 }
