@@ -21,7 +21,8 @@ struct PlayProfile {
     // The services whose screen fitting places the layer; also names the set in log lines.
     SetId services;
     const char* setWord;
-    GameSwitches switches;
+    // The set's game switches, as its settings screen shows them.
+    const GameSwitches* switches;
     // The set's music switch: while on, a game turns the music down.
     const char* musicSwitch;
     const char* background;
@@ -76,8 +77,8 @@ public:
     void back(engine::Ref* sender);
 
     ReactingKids& getKids() { return kids_; }
-    int nbOpenedActivities() const { return profile_.switches.countOn(); }
-    bool canPlay(int game) const { return profile_.switches.isOn(game); }
+    int nbOpenedActivities() const { return profile_.switches->countOn(); }
+    bool canPlay(int game) const { return profile_.switches->isOn(game); }
     // A wrong answer's shake, which moves nothing.
     void shake() {}
 

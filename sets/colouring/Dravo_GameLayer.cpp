@@ -10,6 +10,7 @@
 #include "engine/Sprite.h"
 #include "sets/colouring/Dravo_Games.h"
 #include "sets/colouring/Dravo_Question.h"
+#include "sets/colouring/Dravo_Settings.h"
 #include "shell/ServicesCommon.h"
 
 namespace {
@@ -28,7 +29,7 @@ const PlayProfile& Dravo_GameLayer::profile() {
     static const PlayProfile colouring{
         SetId::Colouring,
         "Dravo",
-        GameSwitches("Dravo_options_", 1, 18),
+        &Dravo_Settings::switches(),
         "Dravo_options_sound",
         "bg.png",  // background
         1.4f,  // background scale

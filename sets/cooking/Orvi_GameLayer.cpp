@@ -2,12 +2,13 @@
 
 #include "sets/cooking/Orvi_Games.h"
 #include "sets/cooking/Orvi_Question.h"
+#include "sets/cooking/Orvi_Settings.h"
 
 const PlayProfile& Orvi_GameLayer::profile() {
     static const PlayProfile cooking{
         SetId::Cooking,
         "Orvi",
-        GameSwitches("Orvi_options_", 1, 18),
+        &Orvi_Settings::switches(),
         "Orvi_options_sound",
         "bg-overlay.png",  // background
         1.3f,  // background scale

@@ -2,12 +2,13 @@
 
 #include "sets/home/Nilka_Games.h"
 #include "sets/home/Nilka_Question.h"
+#include "sets/home/Nilka_Settings.h"
 
 const PlayProfile& Nilka_GameLayer::profile() {
     static const PlayProfile home{
         SetId::Home,
         "Nilka",
-        GameSwitches("Nilka_options_", 1, 16),
+        &Nilka_Settings::switches(),
         "Nilka_options_sound",
         "bg-overlay-1.png",  // background
         1.4f,  // background scale

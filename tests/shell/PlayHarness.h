@@ -133,7 +133,7 @@ protected:
         useLanguage("en");
         for (const PlaySet& set : threeSets()) {
             const PlayProfile& profile = set.profile();
-            for (int n = profile.switches.first(); n <= profile.switches.last(); ++n) profile.switches.set(n, true);
+            for (int n = profile.switches->first(); n <= profile.switches->last(); ++n) profile.switches->set(n, true);
             store().setBool(profile.musicSwitch, true);
             SetRegistry::registerTitleMenu(profile.titleMenu, [word = std::string(profile.titleMenu)] {
                 return namedScene(word + " title menu");
@@ -162,7 +162,7 @@ protected:
     }
 
     void switchOnly(const PlayProfile& profile, const std::set<int>& on) {
-        for (int n = profile.switches.first(); n <= profile.switches.last(); ++n) profile.switches.set(n, on.count(n) > 0);
+        for (int n = profile.switches->first(); n <= profile.switches->last(); ++n) profile.switches->set(n, on.count(n) > 0);
     }
 
     static engine::Scene* namedScene(const std::string& name) {
