@@ -42,7 +42,9 @@ struct PlayProfile {
     SceneFactory playScene;
     // The reward after every third won game; empty until the set's reward screen is built.
     SceneFactory reward;
+    // The set's own host for a game number.
     std::function<GameHost*(int number)> makeHost;
+    // The games the pick offers, the same table the host builds them from.
     const GameTable* games;
 };
 
@@ -82,7 +84,6 @@ public:
     // A wrong answer's shake, which moves nothing.
     void shake() {}
 
-    const PlayProfile& getProfile() const { return profile_; }
     GameHost* getHost() const { return host_; }
     engine::Sprite* getBackground() const { return background_; }
     engine::Sprite* getTitleBar() const { return titleBar_; }
