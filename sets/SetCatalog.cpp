@@ -1,8 +1,11 @@
 #include "sets/SetCatalog.h"
 
 #include "sets/catquiz/Pemb_MainMenu.h"
+#include "sets/colouring/ColouringCatalog.h"
+#include "sets/cooking/CookingCatalog.h"
 #include "sets/cooking/Orvi_Game10.h"
 #include "sets/cooking/Orvi_Game3.h"
+#include "sets/home/HomeCatalog.h"
 #include "sets/letters/CardGamesCatalog.h"
 #include "sets/letters/CatchConnectSpellCatalog.h"
 #include "sets/letters/LettersTracingCatalog.h"
@@ -22,6 +25,7 @@ void registerLetters() {
 }
 
 void registerCooking() {
+    CookingCatalog::registerAll();
     SetRegistry::registerStaticId(StaticIds::kFryingGame3EggSound, &Orvi_Game3::eggSound);
     SetRegistry::registerStaticId(StaticIds::kFryingGame10EggSound, &Orvi_Game10::eggSound);
 }
@@ -36,6 +40,8 @@ void SetCatalog::registerAll() {
     ShellCatalog::registerAll();
     registerLetters();
     SetRegistry::registerTitleMenu("Pemb", &Pemb_MainMenu::scene);
+    HomeCatalog::registerAll();
     registerCooking();
+    ColouringCatalog::registerAll();
     registerNumbers();
 }

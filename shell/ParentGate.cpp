@@ -38,7 +38,12 @@ void ParentGate::ask(Action action) {
 }
 
 void ParentGate::poll() {
-    if (!PlatformBridge::parentGatePassed()) return;
+    if (!PlatformBridge::parentGatePassed()) {
+        actedOnThisPass_ = false;
+        return;
+    }
+    if (actedOnThisPass_) return;
+    actedOnThisPass_ = true;
     PlatformBridge::current().resetParentGuard();
     carryOut(pending_);
 }

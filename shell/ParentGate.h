@@ -3,7 +3,9 @@
 
 // What a title menu opens behind the platform's parent gate. A gated button asks for the gate
 // and leaves its action pending; the menu's poll, every 0.2 s, carries the pending action out
-// each time the gate answers 1. The action stays pending, so a later pass repeats it.
+// each time the gate answers 1. The action stays pending, so a later pass repeats it. One pass
+// is one action: after acting, the poll waits for an answer other than 1 before it acts again,
+// so a platform that cannot clear the answer does not open the link every 0.2 s.
 class ParentGate {
 public:
     // The pending actions, by the numbers the menus keep.
@@ -24,7 +26,7 @@ public:
 
     // A gated button: its code under "which_parent_chosen", the action pending, the gate shown.
     void ask(Action action);
-    // One poll: on a passed gate, resets it and carries out the pending action.
+    // One poll: on a new pass, resets the gate and carries out the pending action.
     void poll();
     Action pending() const { return pending_; }
 
@@ -33,4 +35,5 @@ private:
 
     Settings settings_;
     Action pending_ = None;
+    bool actedOnThisPass_ = false;
 };

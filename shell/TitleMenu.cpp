@@ -70,16 +70,36 @@ MenuItemSpriteScale* TitleMenu::makeHomeButton() {
     return home;
 }
 
-void TitleMenu::addSwitchAndParkedHome(MenuItemSpriteScale* home, int z) {
+void TitleMenu::pinMusicSwitch() {
     const float s = innerScale();
     const engine::Size& win = engine::Director::shared().getWinSize();
     const engine::Vec2 origin = innerLayer_->getPosition();
     const engine::Vec2 corner(48 * s, win.height - 43 * s);
     musicSwitch_->setPosition((corner.x - origin.x) / s, (corner.y - origin.y) / s);
+}
+
+void TitleMenu::addSwitchAndParkedHome(MenuItemSpriteScale* home, int z) {
+    pinMusicSwitch();
     home->setPosition(kParkedHome, kParkedHome);
     engine::Menu* menu = engine::Menu::create({home, musicSwitch_});
     menu->setPosition(0, 0);
     innerLayer_->addChild(menu, z);
+}
+
+void TitleMenu::addMusicSwitchMenu(int z) {
+    pinMusicSwitch();
+    engine::Menu* menu = engine::Menu::create({musicSwitch_});
+    menu->setPosition(0, 0);
+    innerLayer_->addChild(menu, z);
+}
+
+void TitleMenu::addConnector(const MenuItemSpriteScale* settings) {
+    const float s = innerScale();
+    engine::Sprite* connector = engine::Sprite::create("connector.png");
+    connector->setRotation(-15);
+    connector->setScale(s);
+    connector->setPosition(settings->getPosition() + engine::Vec2(60 * s, -60 * s));
+    addChild(connector, 0);
 }
 
 engine::Menu* TitleMenu::makeGrownUpRow(const engine::Vec2& flag) {
@@ -91,8 +111,9 @@ engine::Menu* TitleMenu::makeGrownUpRow(const engine::Vec2& flag) {
 
     LinkRotation::advance();
     const Vec2 rest = flag + kNewGameFromFlag * s;
+    const float slide = settings_.moreGamesSlidesIn ? kNewGameSlide * s : 0;
     MenuItemSpriteScale* newGame =
-        pictureButton("iconNew.png", this, &TitleMenu::menuNewGame, s, rest + Vec2(kNewGameSlide * s, 0));
+        pictureButton("iconNew.png", this, &TitleMenu::menuNewGame, s, rest + Vec2(slide, 0));
 
     MenuItemSpriteScale* mail =
         pictureButton("bt_mail.png", this, &TitleMenu::menuEmail, s, flag + Vec2(kRowStep * s, 0));
@@ -101,8 +122,9 @@ engine::Menu* TitleMenu::makeGrownUpRow(const engine::Vec2& flag) {
     MenuItemSpriteScale* rate =
         pictureButton("bt_review.png", this, &TitleMenu::menuRate, s, flag + Vec2(3 * kRowStep * s, 0));
 
-    newGame->runAction(
-        engine::EaseOut::create(engine::MoveBy::create(kNewGameSlideTime, Vec2(-kNewGameSlide * s, 0)), kEaseRate));
+    if (settings_.moreGamesSlidesIn)
+        newGame->runAction(
+            engine::EaseOut::create(engine::MoveBy::create(kNewGameSlideTime, Vec2(-slide, 0)), kEaseRate));
     const engine::Size& size = newGame->getContentSize();
     engine::Label* label = engine::Label::create("More Games", "GROBOLDpro.ttf", 45);
     label->setColor(settings_.moreGamesColour);

@@ -11,8 +11,9 @@ class Sprite;
 
 // What every set's title menu shares: the parent gate and its 0.2 s poll, the jingle and the
 // music with its switch, the review prompt, the grown-up row (language flag, e-mail, web site,
-// review, new game) with the more-games link rotation, the parked Home button and the Play
-// label. A set's menu builds its own layout with the helpers below and adds its own buttons.
+// review, new game) with the more-games link rotation, the settings corner, the parked Home
+// button and the Play label. A set's menu builds its own layout with the helpers below and adds
+// its own buttons.
 class TitleMenu : public engine::Layer {
 public:
     void onEnter() override;
@@ -56,6 +57,17 @@ protected:
     // Menu C: the switch where Home would have stood, 48 design units from the window's left and
     // 43 from its top on any window shape, and Home parked outside the window.
     void addSwitchAndParkedHome(MenuItemSpriteScale* home, int z);
+    // The switch alone in its menu, pinned to the same corner, for the menus without Home.
+    void addMusicSwitchMenu(int z);
+    // The settings button up and left of Play, and the connector below it on the title layer.
+    template <class T>
+    MenuItemSpriteScale* addSettingsCorner(const engine::Vec2& play, T* target, void (T::*action)(engine::Ref*)) {
+        const float s = innerScale();
+        MenuItemSpriteScale* settings =
+            pictureButton("bt_Setting.png", target, action, s, play + engine::Vec2(-180 * s, 180 * s));
+        addConnector(settings);
+        return settings;
+    }
     // The language flag at the given window point, the link rotation, the e-mail, web and review
     // buttons beside the flag and the new-game button below them, sliding in with its label.
     // Menu A, not yet added.
@@ -81,6 +93,8 @@ protected:
     static float innerScale();
 
 private:
+    void pinMusicSwitch();
+    void addConnector(const MenuItemSpriteScale* settings);
     void removeReviewPopup();
     void scheduleNextSong();
 

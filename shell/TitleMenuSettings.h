@@ -14,4 +14,6 @@ struct TitleMenuSettings {
     bool languageWritesFromMain = true;
     bool languageWritesGateCode = false;
     engine::Color3B moreGamesColour = engine::Color3B::white();
+    // Whether the new-game button slides in from the right or stands at rest from the start.
+    bool moreGamesSlidesIn = true;
 };

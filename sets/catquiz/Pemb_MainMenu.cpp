@@ -115,7 +115,7 @@ void Pemb_MainMenu::build() {
     addChild(column, 0);
     MenuItemSpriteScale* home = makeHomeButton();
     makeMusicSwitch();
-    addSettingsCorner(play);
+    settingsButton_ = addSettingsCorner(play, this, &Pemb_MainMenu::menuSettings);
 
     addChild(makeGrownUpRow(play + Vec2(307 * s, 223 * s)), kGrownUpZ);
     addSwitchAndParkedHome(home, kMenuZ);
@@ -133,17 +133,6 @@ void Pemb_MainMenu::addBackground() {
     background->setScale(FitScale::cover(background->getContentSize().height, 1024, 640));
     background->setPosition(win.width / 2, win.height / 2 + 240);
     addChild(background, 0);
-}
-
-void Pemb_MainMenu::addSettingsCorner(const Vec2& play) {
-    const float s = innerScale();
-    settingsButton_ =
-        pictureButton("bt_Setting.png", this, &Pemb_MainMenu::menuSettings, s, play + Vec2(-180 * s, 180 * s));
-    engine::Sprite* connector = engine::Sprite::create("connector.png");
-    connector->setRotation(-15);
-    connector->setScale(s);
-    connector->setPosition(settingsButton_->getPosition() + Vec2(60 * s, -60 * s));
-    addChild(connector, 0);
 }
 
 void Pemb_MainMenu::addCatAndLogo() {

@@ -31,7 +31,6 @@ private:
     static TitleMenuSettings makeSettings();
     void build();
     void addBackground();
-    void addSettingsCorner(const engine::Vec2& play);
     void addCatAndLogo();
 
     MenuItemSpriteScale* playButton_ = nullptr;
