@@ -1,0 +1,99 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "engine/LayerColor.h"
+#include "engine/Menu.h"
+#include "engine/TextureCache.h"
+#include "letters/TitleMenuTestSupport.h"
+#include "sets/colouring/Dravo_MainMenu.h"
+#include "sets/cooking/Orvi_MainMenu.h"
+#include "sets/home/Nilka_MainMenu.h"
+#include "shell/KidsTitleMenu.h"
+#include "shell/LinkAddresses.h"
+#include "shell/SetServices.h"
+
+namespace testing_support {
+
+// One of the three title menus with the two children, and what tells it apart in the tests.
+struct KidsMenu {
+    const char* word;  // the set word: the asset prefix and the registry's name
+    engine::Scene* (*scene)();
+    const char* jingle;
+    const char* music;
+    const char* storePage;  // the address the harness gives the set's store page
+    const char* product;    // in the mail subject
+};
+
+inline const std::vector<KidsMenu>& kidsMenus() {
+    static const std::vector<KidsMenu> all = {
+        {"Nilka", &Nilka_MainMenu::scene, "intro-zornilka.mp3", "zornilka.mp3", "https://store.example.org/home",
+         "ZorNilka"},
+        {"Orvi", &Orvi_MainMenu::scene, "intro-zororvi.mp3", "zororvi.mp3", "https://store.example.org/cooking",
+         "ZorOrvi"},
+        {"Dravo", &Dravo_MainMenu::scene, "intro-zordravo.mp3", "zordravo.mp3", "https://store.example.org/colouring",
+         "ZorDravo"},
+    };
+    return all;
+}
+
+inline const KidsMenu& kidsMenu(const std::string& word) {
+    for (const KidsMenu& m : kidsMenus())
+        if (word == m.word) return m;
+    ADD_FAILURE() << "no title menu " << word;
+    return kidsMenus().front();
+}
+
+// The "games" texts of the cat quiz's table (home and cooking) and of the colouring set's own.
+constexpr const char* kQuizGames = R"({"games": {"fr": "jeux", "ar": "alab", "ge": "Spiele fuer alle Kinder"}})";
+constexpr const char* kColouringGames = R"({"games": {"fr": "coloriages", "ar": "talwin", "tc": ""}})";
+
+// The three menus under the fake bridge: every music switch on, the store pages known, the
+// tables of the "games" labels in the asset folder.
+class KidsMenuHarness : public TitleMenuHarness {
+protected:
+    void SetUp() override {
+        TitleMenuHarness::SetUp();
+        writeFile(assets / "zorpemb.j", kQuizGames);
+        writeFile(assets / "zordravo.j", kColouringGames);
+        useKidsLanguage("en");
+        LinkAddresses::set(LinkAddresses::kSupportEmail, "help@example.org");
+        LinkAddresses::set(LinkAddresses::kMakerSite, "https://example.org");
+        LinkAddresses::set(LinkAddresses::kProgramStorePage, "https://store.example.org/all");
+        for (const KidsMenu& m : kidsMenus()) {
+            store().setBool(switchKey(m), true);
+            LinkAddresses::set(std::string(LinkAddresses::kStorePagePrefix) + m.word, m.storePage);
+        }
+    }
+    void TearDown() override {
+        LinkAddresses::clear();
+        TitleMenuHarness::TearDown();
+    }
+
+    void useKidsLanguage(const char* code) {
+        useLanguage(code);
+        SetServices::of(SetId::CatQuiz).initUtilities();
+        SetServices::of(SetId::Colouring).initUtilities();
+    }
+
+    static std::string switchKey(const KidsMenu& m) { return std::string(m.word) + "_options_sound"; }
+
+    // Shows the set's menu under its asset prefix, as the hub does.
+    KidsTitleMenu* showMenu(const KidsMenu& m) {
+        store().setString("active_game", m.word);
+        show(m.scene());
+        std::vector<KidsTitleMenu*> found = findAll<KidsTitleMenu>();
+        return menu = found.size() == 1 ? found.front() : nullptr;
+    }
+
+    // The picture as the texture cache knows it, under the set's prefix.
+    static std::string prefixed(const KidsMenu& m, const std::string& picture) {
+        return std::string(m.word) + "_" + picture;
+    }
+
+    std::vector<std::string> musicPlayed() { return audio().played("playMusic"); }
+
+    KidsTitleMenu* menu = nullptr;
+};
+
+}  // namespace testing_support
