@@ -13,6 +13,24 @@ using testing_support::KidsMenu;
 using testing_support::kidsMenu;
 using testing_support::kidsMenus;
 
+engine::Scene* playStandIn() {
+    engine::Scene* scene = engine::Scene::create();
+    scene->setName("play");
+    return scene;
+}
+
+// The home menu with a stand-in for its play scene.
+class HomeMenuWithPlay : public KidsTitleMenu {
+public:
+    HomeMenuWithPlay() : KidsTitleMenu(makeProfile()) {}
+    static engine::Scene* scene() { return sceneOf<HomeMenuWithPlay>(); }
+    static KidsTitleMenuProfile makeProfile() {
+        KidsTitleMenuProfile profile = Nilka_MainMenu::makeProfile();
+        profile.playScene = &playStandIn;
+        return profile;
+    }
+};
+
 class KidsTitleMenuButtons : public testing_support::KidsMenuHarness {
 protected:
     // Shows the menu and waits until the new-game button has slid in.
@@ -123,6 +141,40 @@ TEST_F(KidsTitleMenuButtons, TheFlagOpensTheLanguagePickerAndOnlyColouringWrites
         EXPECT_EQ(store().getString("active_game"), "General");
         EXPECT_EQ(store().getInt("which_parent_chosen"), std::string(m.word) == "Dravo" ? 3 : 0);
         EXPECT_EQ(findAll<Language>().size(), 1u);
+    }
+}
+
+TEST_F(KidsTitleMenuButtons, PlayStartsTheMusicWhenItIsDueClicksAndOpensThePlayScene) {
+    struct Case {
+        const char* name;
+        bool switchOn;
+        double tapAt;  // seconds after a first visit's menu is shown
+        std::vector<std::string> ops;
+    };
+    const Case cases[] = {
+        // Leaving before the menu's own start starts the music once more, from its beginning.
+        {"during the jingle", true, 1.0, {"playMusic zornilka.mp3", "playEffect click.mp3", "playMusic zornilka.mp3"}},
+        {"with the music playing", true, 2.5, {"playEffect click.mp3"}},
+        {"with the switch off", false, 1.0, {"playEffect click.mp3"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        store().setBool("didPlaySecondSong", false);
+        store().setBool("Nilka_options_sound", c.switchOn);
+        store().setString("active_game", "Nilka");
+        show(HomeMenuWithPlay::scene());
+        seconds(c.tapAt);
+        ASSERT_EQ(findAll<KidsTitleMenu>().size(), 1u);
+        audio().clearRecord();
+        tapItem(findAll<KidsTitleMenu>().front()->getPlayButton());
+        std::vector<std::string> ops;
+        for (const engine::AudioCall& call : audio().record())
+            if (call.op != "preloadMusic") ops.push_back(call.op + " " + call.asked);
+        EXPECT_EQ(ops, c.ops);
+        EXPECT_EQ(running()->getName(), "play");
+        const size_t started = musicPlayed().size();
+        seconds(2);
+        EXPECT_EQ(musicPlayed().size(), started) << "the menu's pending start went with it";
     }
 }
 
