@@ -132,7 +132,6 @@ void KidsTitleMenu::menuPlay(engine::Ref*) {
 }
 
 void KidsTitleMenu::menuSettings(engine::Ref*) {
-    if (!profile_.settingsScene) return stay("settings screen");
     click();
     engine::Director::shared().replaceScene(profile_.settingsScene());
 }

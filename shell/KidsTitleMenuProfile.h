@@ -51,7 +51,7 @@ struct KidsTitleMenuProfile {
     // Whose text table and font give the "games" label on Play.
     SetId gamesTable = SetId::CatQuiz;
 
-    // What Play and the settings button open; until a screen exists its button clicks and stays.
+    // What Play and the settings button open. Until the play scene exists, Play clicks and stays.
     SceneFactory playScene = nullptr;
     SceneFactory settingsScene = nullptr;
 

@@ -1,5 +1,7 @@
 #include "sets/colouring/Dravo_MainMenu.h"
 
+#include "sets/colouring/Dravo_Settings.h"
+
 KidsTitleMenuProfile Dravo_MainMenu::makeProfile() {
     KidsTitleMenuProfile profile;
     profile.name = "Dravo_MainMenu";
@@ -16,6 +18,7 @@ KidsTitleMenuProfile Dravo_MainMenu::makeProfile() {
     profile.panelPoints = 0;
     profile.panelUnits = 180;
     profile.gamesTable = SetId::Colouring;
+    profile.settingsScene = &Dravo_Settings::scene;
     profile.menu = KidsTitleMenuProfile::menuFor("Dravo", "intro-zordravo.mp3", "zordravo.mp3");
     profile.menu.music.jingleWhileBuilt = true;
     profile.menu.languageWritesGateCode = true;

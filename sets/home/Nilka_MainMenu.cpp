@@ -1,5 +1,7 @@
 #include "sets/home/Nilka_MainMenu.h"
 
+#include "sets/home/Nilka_Settings.h"
+
 KidsTitleMenuProfile Nilka_MainMenu::makeProfile() {
     KidsTitleMenuProfile profile;
     profile.name = "Nilka_MainMenu";
@@ -10,6 +12,7 @@ KidsTitleMenuProfile Nilka_MainMenu::makeProfile() {
     profile.logo = "game_logo.png";
     profile.logoLeft = 450;
     profile.panelColour = engine::Color3B(152, 222, 45);
+    profile.settingsScene = &Nilka_Settings::scene;
     profile.menu = KidsTitleMenuProfile::menuFor("Nilka", "intro-zornilka.mp3", "zornilka.mp3");
     return profile;
 }

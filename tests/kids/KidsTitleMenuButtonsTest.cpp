@@ -3,6 +3,9 @@
 
 #include "KidsMenuHarness.h"
 #include "sets/SetCatalog.h"
+#include "sets/colouring/Dravo_Settings.h"
+#include "sets/cooking/Orvi_Settings.h"
+#include "sets/home/Nilka_Settings.h"
 #include "shell/Language.h"
 #include "shell/MainMenu.h"
 #include "shell/SetRegistry.h"
@@ -178,15 +181,27 @@ TEST_F(KidsTitleMenuButtons, PlayStartsTheMusicWhenItIsDueClicksAndOpensThePlayS
     }
 }
 
-TEST_F(KidsTitleMenuButtons, SettingsClicksAndStaysUntilItsScreenExists) {
+TEST_F(KidsTitleMenuButtons, SettingsOpensTheSetsSettingsWhoseBackKeyComesBackHere) {
+    SetCatalog::registerAll();
+    auto ownSettingsShown = [this](const std::string& word) {
+        if (word == "Nilka") return findAll<Nilka_Settings>().size();
+        if (word == "Orvi") return findAll<Orvi_Settings>().size();
+        return findAll<Dravo_Settings>().size();
+    };
     for (const KidsMenu& m : kidsMenus()) {
         SCOPED_TRACE(m.word);
         ASSERT_NE(showSettled(m), nullptr);
         tapItem(menu->getSettingsButton());
+        ASSERT_FALSE(effects().empty());
+        EXPECT_EQ(effects().front(), "click.mp3");
+        EXPECT_TRUE(findAll<KidsTitleMenu>().empty());
+        EXPECT_EQ(findAll<SettingsGrid>().size(), 1u);
+        EXPECT_EQ(ownSettingsShown(m.word), 1u);
+        pressBack();
         frames(1);
-        EXPECT_EQ(effects(), std::vector<std::string>{"click.mp3"});
-        EXPECT_EQ(findAll<KidsTitleMenu>().size(), 1u);
-        EXPECT_TRUE(logs().contains(std::string(m.word) + "_MainMenu: the settings screen is not there yet"));
+        std::vector<KidsTitleMenu*> menus = findAll<KidsTitleMenu>();
+        ASSERT_EQ(menus.size(), 1u);
+        EXPECT_EQ(menus.front()->profile().name, std::string(m.word) + "_MainMenu");
     }
 }
 
