@@ -6,7 +6,6 @@
 #include "engine/Director.h"
 #include "engine/KeyValueStore.h"
 #include "engine/LayerColor.h"
-#include "engine/Log.h"
 #include "engine/Menu.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
@@ -116,13 +115,7 @@ void KidsTitleMenu::addPlayButton(const Vec2& play) {
     playButton_->startScaleUpDown();
 }
 
-void KidsTitleMenu::stay(const char* screen) const {
-    click();
-    engine::log("%s: the %s is not there yet", profile_.name.c_str(), screen);
-}
-
 void KidsTitleMenu::menuPlay(engine::Ref*) {
-    if (!profile_.playScene) return stay("play scene");
     engine::AudioEngine& audio = engine::AudioEngine::shared();
     const TitleMenuMusic::Settings& music = settings().music;
     if (engine::KeyValueStore::shared().getBool(music.switchKey) && !audio.isBackgroundMusicPlaying())

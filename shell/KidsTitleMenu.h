@@ -30,7 +30,6 @@ public:
     engine::Sprite* getChildren() const { return children_; }
     engine::Sprite* getLogo() const { return logo_; }
     engine::LayerColor* getPanel() const { return panel_; }
-    const KidsTitleMenuProfile& profile() const { return profile_; }
 
 protected:
     explicit KidsTitleMenu(const KidsTitleMenuProfile& profile);
@@ -54,8 +53,6 @@ private:
     void addRisingLogo();
     void addPanel();
     void addPlayButton(const engine::Vec2& play);
-    // Clicks and logs that the screen does not exist yet.
-    void stay(const char* screen) const;
 
     KidsTitleMenuProfile profile_;
     MenuItemSpriteScale* playButton_ = nullptr;

@@ -18,8 +18,6 @@ class Scene;
 struct KidsTitleMenuProfile {
     using SceneFactory = engine::Scene* (*)();
 
-    // The class name, for the log.
-    std::string name;
     // Added to the frame cache in this order; the set's other screens take their frames from them.
     std::vector<std::string> spriteSheets;
     // Whether the menu registers "wings" (the reward's flapping gift).
@@ -51,7 +49,7 @@ struct KidsTitleMenuProfile {
     // Whose text table and font give the "games" label on Play.
     SetId gamesTable = SetId::CatQuiz;
 
-    // What Play and the settings button open. Until the play scene exists, Play clicks and stays.
+    // What Play and the settings button open.
     SceneFactory playScene = nullptr;
     SceneFactory settingsScene = nullptr;
 

@@ -1,10 +1,10 @@
 #include "sets/colouring/Dravo_MainMenu.h"
 
+#include "sets/colouring/Dravo_GameLayer.h"
 #include "sets/colouring/Dravo_Settings.h"
 
 KidsTitleMenuProfile Dravo_MainMenu::makeProfile() {
     KidsTitleMenuProfile profile;
-    profile.name = "Dravo_MainMenu";
     profile.spriteSheets = {"Dravo_Graphics.plist", "Dravo_Settings.plist", "Dravo_stamps.plist", "boygirl.plist"};
     profile.registersWings = false;
     profile.background = "background.png";
@@ -18,6 +18,7 @@ KidsTitleMenuProfile Dravo_MainMenu::makeProfile() {
     profile.panelPoints = 0;
     profile.panelUnits = 180;
     profile.gamesTable = SetId::Colouring;
+    profile.playScene = &Dravo_GameLayer::scene;
     profile.settingsScene = &Dravo_Settings::scene;
     profile.menu = KidsTitleMenuProfile::menuFor("Dravo", "intro-zordravo.mp3", "zordravo.mp3");
     profile.menu.music.jingleWhileBuilt = true;

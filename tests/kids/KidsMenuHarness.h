@@ -6,14 +6,25 @@
 #include "engine/Menu.h"
 #include "engine/TextureCache.h"
 #include "letters/TitleMenuTestSupport.h"
+#include "sets/colouring/Dravo_GameLayer.h"
 #include "sets/colouring/Dravo_MainMenu.h"
+#include "sets/colouring/Dravo_Settings.h"
+#include "sets/cooking/Orvi_GameLayer.h"
 #include "sets/cooking/Orvi_MainMenu.h"
+#include "sets/cooking/Orvi_Settings.h"
+#include "sets/home/Nilka_GameLayer.h"
 #include "sets/home/Nilka_MainMenu.h"
+#include "sets/home/Nilka_Settings.h"
 #include "shell/KidsTitleMenu.h"
 #include "shell/LinkAddresses.h"
 #include "shell/SetServices.h"
 
 namespace testing_support {
+
+template <class T>
+bool isA(const engine::Node* node) {
+    return dynamic_cast<const T*>(node) != nullptr;
+}
 
 // One of the three title menus with the two children, and what tells it apart in the tests.
 struct KidsMenu {
@@ -23,16 +34,20 @@ struct KidsMenu {
     const char* music;
     const char* storePage;  // the address the harness gives the set's store page
     const char* product;    // in the mail subject
+    // Whether a node is this set's title menu, play layer, settings screen.
+    bool (*isMenu)(const engine::Node*);
+    bool (*isPlay)(const engine::Node*);
+    bool (*isSettings)(const engine::Node*);
 };
 
 inline const std::vector<KidsMenu>& kidsMenus() {
     static const std::vector<KidsMenu> all = {
         {"Nilka", &Nilka_MainMenu::scene, "intro-zornilka.mp3", "zornilka.mp3", "https://store.example.org/home",
-         "ZorNilka"},
+         "ZorNilka", &isA<Nilka_MainMenu>, &isA<Nilka_GameLayer>, &isA<Nilka_Settings>},
         {"Orvi", &Orvi_MainMenu::scene, "intro-zororvi.mp3", "zororvi.mp3", "https://store.example.org/cooking",
-         "ZorOrvi"},
+         "ZorOrvi", &isA<Orvi_MainMenu>, &isA<Orvi_GameLayer>, &isA<Orvi_Settings>},
         {"Dravo", &Dravo_MainMenu::scene, "intro-zordravo.mp3", "zordravo.mp3", "https://store.example.org/colouring",
-         "ZorDravo"},
+         "ZorDravo", &isA<Dravo_MainMenu>, &isA<Dravo_GameLayer>, &isA<Dravo_Settings>},
     };
     return all;
 }
@@ -43,6 +58,14 @@ inline const KidsMenu& kidsMenu(const std::string& word) {
     ADD_FAILURE() << "no title menu " << word;
     return kidsMenus().front();
 }
+
+// A title menu built from a profile of the test's own, for what no set's menu shows yet.
+template <KidsTitleMenuProfile (*Make)()>
+class MenuWith : public KidsTitleMenu {
+public:
+    MenuWith() : KidsTitleMenu(Make()) {}
+    static engine::Scene* scene() { return sceneOf<MenuWith>(); }
+};
 
 // The "games" texts of the cat quiz's table (home and cooking) and of the colouring set's own.
 constexpr const char* kQuizGames = R"({"games": {"fr": "jeux", "ar": "alab", "ge": "Spiele fuer alle Kinder"}})";
@@ -77,6 +100,14 @@ protected:
     }
 
     static std::string switchKey(const KidsMenu& m) { return std::string(m.word) + "_options_sound"; }
+
+    // The one node of the running scene that passes the test, or null.
+    engine::Node* onlyOne(bool (*is)(const engine::Node*)) const {
+        std::vector<engine::Node*> found;
+        for (engine::Node* node : findAll<engine::Node>())
+            if (is(node)) found.push_back(node);
+        return found.size() == 1 ? found.front() : nullptr;
+    }
 
     // Shows the set's menu under its asset prefix, as the hub does.
     KidsTitleMenu* showMenu(const KidsMenu& m) {

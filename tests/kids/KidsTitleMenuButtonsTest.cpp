@@ -3,9 +3,6 @@
 
 #include "KidsMenuHarness.h"
 #include "sets/SetCatalog.h"
-#include "sets/colouring/Dravo_Settings.h"
-#include "sets/cooking/Orvi_Settings.h"
-#include "sets/home/Nilka_Settings.h"
 #include "shell/Language.h"
 #include "shell/MainMenu.h"
 #include "shell/SetRegistry.h"
@@ -23,16 +20,12 @@ engine::Scene* playStandIn() {
 }
 
 // The home menu with a stand-in for its play scene.
-class HomeMenuWithPlay : public KidsTitleMenu {
-public:
-    HomeMenuWithPlay() : KidsTitleMenu(makeProfile()) {}
-    static engine::Scene* scene() { return sceneOf<HomeMenuWithPlay>(); }
-    static KidsTitleMenuProfile makeProfile() {
-        KidsTitleMenuProfile profile = Nilka_MainMenu::makeProfile();
-        profile.playScene = &playStandIn;
-        return profile;
-    }
-};
+KidsTitleMenuProfile homeWithPlayStandIn() {
+    KidsTitleMenuProfile profile = Nilka_MainMenu::makeProfile();
+    profile.playScene = &playStandIn;
+    return profile;
+}
+using HomeMenuWithPlay = testing_support::MenuWith<&homeWithPlayStandIn>;
 
 class KidsTitleMenuButtons : public testing_support::KidsMenuHarness {
 protected:
@@ -181,13 +174,24 @@ TEST_F(KidsTitleMenuButtons, PlayStartsTheMusicWhenItIsDueClicksAndOpensThePlayS
     }
 }
 
+TEST_F(KidsTitleMenuButtons, PlayOpensTheSetsPlaySceneWhoseBackButtonComesBackHere) {
+    SetCatalog::registerAll();
+    for (const KidsMenu& m : kidsMenus()) {
+        SCOPED_TRACE(m.word);
+        ASSERT_NE(showSettled(m), nullptr);
+        tapItem(menu->getPlayButton());
+        ASSERT_FALSE(effects().empty());
+        EXPECT_EQ(effects().front(), "click.mp3");
+        auto* play = dynamic_cast<PlayLayer*>(onlyOne(m.isPlay));
+        ASSERT_NE(play, nullptr);
+        EXPECT_TRUE(findAll<KidsTitleMenu>().empty());
+        tapItem(play->getBackButton());
+        EXPECT_NE(onlyOne(m.isMenu), nullptr);
+    }
+}
+
 TEST_F(KidsTitleMenuButtons, SettingsOpensTheSetsSettingsWhoseBackKeyComesBackHere) {
     SetCatalog::registerAll();
-    auto ownSettingsShown = [this](const std::string& word) {
-        if (word == "Nilka") return findAll<Nilka_Settings>().size();
-        if (word == "Orvi") return findAll<Orvi_Settings>().size();
-        return findAll<Dravo_Settings>().size();
-    };
     for (const KidsMenu& m : kidsMenus()) {
         SCOPED_TRACE(m.word);
         ASSERT_NE(showSettled(m), nullptr);
@@ -195,13 +199,10 @@ TEST_F(KidsTitleMenuButtons, SettingsOpensTheSetsSettingsWhoseBackKeyComesBackHe
         ASSERT_FALSE(effects().empty());
         EXPECT_EQ(effects().front(), "click.mp3");
         EXPECT_TRUE(findAll<KidsTitleMenu>().empty());
-        EXPECT_EQ(findAll<SettingsGrid>().size(), 1u);
-        EXPECT_EQ(ownSettingsShown(m.word), 1u);
+        EXPECT_NE(onlyOne(m.isSettings), nullptr);
         pressBack();
         frames(1);
-        std::vector<KidsTitleMenu*> menus = findAll<KidsTitleMenu>();
-        ASSERT_EQ(menus.size(), 1u);
-        EXPECT_EQ(menus.front()->profile().name, std::string(m.word) + "_MainMenu");
+        EXPECT_NE(onlyOne(m.isMenu), nullptr);
     }
 }
 
@@ -231,11 +232,10 @@ TEST_F(KidsTitleMenuButtons, TheHubsCardsOpenTheThreeMenusUnderTheirWords) {
         ASSERT_EQ(hub.size(), 1u);
         (hub.front()->*card.open)(nullptr);
         frames(1);
-        std::vector<KidsTitleMenu*> menus = findAll<KidsTitleMenu>();
-        ASSERT_EQ(menus.size(), 1u);
-        EXPECT_EQ(menus.front()->profile().name, std::string(card.word) + "_MainMenu");
+        auto* opened = dynamic_cast<KidsTitleMenu*>(onlyOne(kidsMenu(card.word).isMenu));
+        ASSERT_NE(opened, nullptr);
         EXPECT_EQ(store().getString("active_game"), card.word);
-        EXPECT_EQ(textureOf(menus.front()->getBackground()).rfind(std::string(card.word) + "_", 0), 0u);
+        EXPECT_EQ(textureOf(opened->getBackground()).rfind(std::string(card.word) + "_", 0), 0u);
     }
 }
 

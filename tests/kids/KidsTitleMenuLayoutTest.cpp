@@ -57,16 +57,12 @@ const Window kWindows[] = {
 bool near(const Vec2& a, const Vec2& b) { return a.distance(b) < 0.05f; }
 
 // A menu laid out like the party set's, whose new-game button stands at rest from the start.
-class StandingNewGameMenu : public KidsTitleMenu {
-public:
-    StandingNewGameMenu() : KidsTitleMenu(makeProfile()) {}
-    static engine::Scene* scene() { return sceneOf<StandingNewGameMenu>(); }
-    static KidsTitleMenuProfile makeProfile() {
-        KidsTitleMenuProfile profile = Orvi_MainMenu::makeProfile();
-        profile.menu.moreGamesSlidesIn = false;
-        return profile;
-    }
-};
+KidsTitleMenuProfile standingNewGame() {
+    KidsTitleMenuProfile profile = Orvi_MainMenu::makeProfile();
+    profile.menu.moreGamesSlidesIn = false;
+    return profile;
+}
+using StandingNewGameMenu = testing_support::MenuWith<&standingNewGame>;
 
 class KidsTitleMenuLayout : public testing_support::KidsMenuHarness {
 protected:
