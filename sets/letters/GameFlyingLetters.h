@@ -2,9 +2,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/Ref.h"
 #include "sets/letters/LetterCards.h"
 #include "sets/letters/LettersGameFrame.h"
+#include "shell/FlyingWaves.h"
 
 namespace engine {
 class Scene;
@@ -16,14 +16,13 @@ class MenuItemSpriteScale;
 class GameFlyingLetters : public LettersGameFrame {
 public:
     static constexpr int kLetters = LetterCards::kLetters;
-    static constexpr int kBubblesPerWave = 3;
     static constexpr int kNeeded = 5;
-    static constexpr float kWaveSeconds = 4;
-    static constexpr float kFlightSeconds = 5.5f;
-    static constexpr float kShrinkSeconds = 0.25f;
+    static constexpr float kWaveSeconds = FlyingWaves::kWaveSeconds;
+    static constexpr float kFlightSeconds = FlyingWaves::kFlightSeconds;
+    static constexpr float kShrinkSeconds = FlyingWaves::kShrinkSeconds;
     static constexpr float kEnglishNameDelay = 1.85f;
     static constexpr float kNextGameDelay = 5;
-    static constexpr int kBubbleZ = 255;
+    static constexpr int kBubbleZ = FlyingWaves::kItemZ;
 
     static engine::Scene* scene();
     static GameFlyingLetters* create();
@@ -34,35 +33,22 @@ public:
     void startGameSound(float dt) override;
     void finishGameSound(float dt);
     void finishGameSound2(float dt);
-    void spawnLetter(float dt);
     void tappedLetter(engine::Ref* sender);
-    void removeMenuItem(engine::Node* bubble);
     void gameDone(float dt);
 
     int getTarget() const { return target_; }
     int getCaught() const { return caught_; }
     // The bubbles still in play, in the order they were launched.
-    std::vector<MenuItemSpriteScale*> getBubbles() const;
+    std::vector<MenuItemSpriteScale*> getBubbles() const { return waves_.items(); }
 
     GameFlyingLetters();
 
 private:
-    struct Flight {
-        engine::Vec2 from[kBubblesPerWave];
-        engine::Vec2 to[kBubblesPerWave];
-        float height;
-    };
-    Flight flightPattern(unsigned pattern) const;
-    // The wave's letters: the target at a random place, two other letters beside it.
-    std::vector<int> waveLetters() const;
     MenuItemSpriteScale* makeBubble(int letter);
-    void shrinkAway(MenuItemSpriteScale* bubble);
-    bool inPlay(const MenuItemSpriteScale* bubble) const;
-    void dropFromPlay(const engine::Node* bubble);
     std::string letterText(int letter) const;
 
     int target_ = 1;
     int caught_ = 0;
     bool caps_ = true;
-    std::vector<engine::RefPtr<MenuItemSpriteScale>> bubbles_;
+    FlyingWaves waves_;
 };

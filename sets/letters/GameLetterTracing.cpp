@@ -73,23 +73,6 @@ void play(const std::string& name) { engine::AudioEngine::shared().playEffect(na
 
 std::string letterName(int letter) { return Vesk_Utilities::append("", letter, "e.mp3"); }
 
-Vec2 truncated(const Vec2& p) {
-    return Vec2(static_cast<float>(static_cast<int>(p.x)), static_cast<float>(static_cast<int>(p.y)));
-}
-
-// Draws the brush into the texture five times on the way from where it is to the point, then
-// leaves it at the point.
-void strokeAlong(engine::RenderTexture* into, engine::Sprite* brush, const Vec2& to) {
-    const Vec2 from = brush->getPosition();
-    into->begin();
-    for (int i = 0; i < kBrushSteps; ++i) {
-        brush->setPosition(truncated(from + (to - from) * (static_cast<float>(i) / kBrushSteps)));
-        into->visitNode(brush);
-    }
-    into->end();
-    brush->setPosition(to);
-}
-
 // The letter of the path; a stored number outside the alphabet starts the path over.
 int storedLetter() {
     const int letter = store().getInt("letterTraceCurrentLetter");
@@ -150,10 +133,10 @@ void GameLetterTracing::build() {
     onPath_ = store().getInt("mainGameType") == kPathGameType;
     addCat(kCatZ);
 
-    background_ = engine::Sprite::create("bg.png");
-    background_->setScale(kBackgroundScale);
-    background_->setAnchorPoint(Vec2(0, 0));
-    background_->setPosition(0, 0);
+    engine::RefPtr<engine::Sprite> background(engine::Sprite::create("bg.png"));
+    background->setScale(kBackgroundScale);
+    background->setAnchorPoint(Vec2(0, 0));
+    background->setPosition(0, 0);
     addTitleBar();
     addButtons();
 
@@ -168,22 +151,18 @@ void GameLetterTracing::build() {
     showGuide();
     addTitle("Can you trace this letter?", "trace_this_letter");
 
-    drawing_ = engine::RenderTexture::create(static_cast<int>(w), static_cast<int>(h));
-    drawing_->setPosition(w / 2, h / 2);
-    addChild(drawing_.get(), kDrawingZ);
+    cover_ = std::make_unique<ScratchCover>(this, size, kDrawingZ, ScratchCover::Brush{"trace.png"});
     posterBrush_ = engine::Sprite::create("trace.png");
     posterBrush_->setScale(kPosterShare);
     engine::log("Letter to trace : %i", letterNumber_);
     engine::TextureCache::shared().removeUnusedTextures();
 
     posterCell_ = TracingPoster::cellOffset(letterNumber_);
-    drawCover();
+    cover_->fill({background, outline_});
 
     engine::Sprite* colours = engine::Sprite::create("TracingBG.png");
     colours->setPosition(outline_->getPosition());
     addChild(colours, 0);
-    eraserBrush_ = engine::Sprite::create("trace.png");
-    eraserBrush_->setBlendFunc(engine::BlendFunc::eraser());
 }
 
 // The path files, read whole with the property-list reader from the asset folder:
@@ -243,13 +222,6 @@ void GameLetterTracing::removeGuide() {
     guide_ = nullptr;
 }
 
-void GameLetterTracing::drawCover() {
-    drawing_->begin();
-    drawing_->visitNode(background_.get());
-    drawing_->visitNode(outline_.get());
-    drawing_->end();
-}
-
 void GameLetterTracing::onEnter() {
     LettersGameFrame::onEnter();
     onShow = this;
@@ -298,7 +270,7 @@ engine::Vec2 GameLetterTracing::toLayer(engine::Touch* touch) const {
 bool GameLetterTracing::touchBegan(engine::Touch* touch) {
     const Vec2 p = toLayer(touch);
     // A new stroke does not join the previous one.
-    eraserBrush_->setPosition(p);
+    cover_->moveBrushTo(p);
     processPoint(p);
     resetInThisTouch_ = false;
     return true;
@@ -339,14 +311,14 @@ void GameLetterTracing::processPoint(const Vec2& p) {
     if (forbidden || wrongHits_ > kMostWrongHits || tooFarFromOutline(p)) startOver();
 }
 
-void GameLetterTracing::cutCover(const Vec2& p) { strokeAlong(drawing_.get(), eraserBrush_.get(), p); }
+void GameLetterTracing::cutCover(const Vec2& p) { cover_->cutAlong(p, kBrushSteps); }
 
 void GameLetterTracing::paintPoster(const Vec2& p) {
     const engine::Size& size = visibleSize();
     const Vec2 q = Vec2(size.width / 2, size.height / 2) + posterCell_ + (p - outline_->getPosition()) * kPosterShare;
     // A touch far from the last one moves the brush without a line.
     if (posterBrush_->getPosition().distance(q) < kPosterJoin) {
-        strokeAlong(poster_.get(), posterBrush_.get(), q);
+        ScratchCover::strokeAlong(poster_.get(), posterBrush_.get(), q, kBrushSteps);
     } else {
         posterBrush_->setPosition(q);
     }
@@ -417,8 +389,7 @@ void GameLetterTracing::letterDone(const Vec2& p) {
 }
 
 void GameLetterTracing::startOver() {
-    drawing_->clear(0, 0, 0, 0);
-    drawCover();
+    cover_->refill();
     if (onPath_ && poster_) {
         // This letter's strokes leave the poster; the earlier letters stay.
         poster_->clear(0, 0, 0, 0);

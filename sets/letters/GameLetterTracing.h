@@ -1,10 +1,12 @@
 #pragma once
+#include <memory>
 #include <vector>
 
 #include "engine/Ref.h"
 #include "engine/RenderTexture.h"
 #include "engine/Sprite.h"
 #include "sets/letters/LettersGameFrame.h"
+#include "shell/ScratchCover.h"
 
 namespace engine {
 class ParticleSystem;
@@ -67,9 +69,9 @@ public:
     engine::Sprite* getOutline() const { return outline_.get(); }
     engine::Sprite* getGuide() const { return guide_; }
     engine::Sprite* getHintStar() const { return hintStar_; }
-    engine::Sprite* getEraserBrush() const { return eraserBrush_.get(); }
+    engine::Sprite* getEraserBrush() const { return cover_->getBrush(); }
     engine::Sprite* getPosterBrush() const { return posterBrush_.get(); }
-    engine::RenderTexture* getDrawingTexture() const { return drawing_.get(); }
+    engine::RenderTexture* getDrawingTexture() const { return cover_->getTexture(); }
     engine::RenderTexture* getPoster() const { return poster_.get(); }
     engine::RenderTexture* getPosterSnapshot() const { return snapshot_.get(); }
     engine::ParticleSystem* getSparkle() const { return sparkle_; }
@@ -84,7 +86,6 @@ private:
     // The guide of the current stroke; a later stroke without a picture shows none.
     void showGuide();
     void removeGuide();
-    void drawCover();
     void processPoint(const engine::Vec2& p);
     void cutCover(const engine::Vec2& p);
     void paintPoster(const engine::Vec2& p);
@@ -108,12 +109,11 @@ private:
     int lastWrongSpot_ = -1;
     engine::Vec2 posterCell_;
 
-    engine::RefPtr<engine::RenderTexture> drawing_;
+    // The background and the outline, which the eraser cuts away.
+    std::unique_ptr<ScratchCover> cover_;
     engine::RefPtr<engine::RenderTexture> poster_;
     engine::RefPtr<engine::RenderTexture> snapshot_;
-    engine::RefPtr<engine::Sprite> eraserBrush_;
     engine::RefPtr<engine::Sprite> posterBrush_;
-    engine::RefPtr<engine::Sprite> background_;
     engine::RefPtr<engine::Sprite> outline_;
     engine::Sprite* hintStar_ = nullptr;
     engine::Sprite* guide_ = nullptr;
