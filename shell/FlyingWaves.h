@@ -34,13 +34,6 @@ public:
         // The game's button for a value, with its tap handler; the waves add its wings.
         std::function<MenuItemSpriteScale*(int value)> makeItem;
     };
-    // Where a flight pattern takes the three items.
-    struct Flight {
-        engine::Vec2 from[kPerWave];
-        engine::Vec2 to[kPerWave];
-        float height;
-    };
-
     FlyingWaves(engine::Node* game, Profile profile);
     FlyingWaves(const FlyingWaves&) = delete;
     FlyingWaves& operator=(const FlyingWaves&) = delete;
@@ -48,8 +41,6 @@ public:
     // The flapping "wings" of every item, from the frames "wing-1.png" and "wing-2.png" of the
     // sprite-frame cache.
     static void addWingsAnimation();
-    // Flight pattern 0 to 3 over an area.
-    static Flight flight(unsigned pattern, const engine::Size& area);
 
     // A wave every 4 s for this target, the first one at once.
     void start(int target);
@@ -70,6 +61,14 @@ public:
     int target() const { return target_; }
 
 private:
+    // Where a flight pattern takes the three items.
+    struct Flight {
+        engine::Vec2 from[kPerWave];
+        engine::Vec2 to[kPerWave];
+        float height;
+    };
+    // Flight pattern 0 to 3 over an area.
+    static Flight flight(unsigned pattern, const engine::Size& area);
     std::vector<int> waveValues() const;
     int drawValue() const;
     void addWings(MenuItemSpriteScale* item) const;
