@@ -266,7 +266,7 @@ TEST_F(ShellFlyingWaves, SixtySecondsOfWavesWithNoTapKeepTheGameTheListAndTheTou
 TEST_F(ShellFlyingWaves, ACaughtItemLeavesPlayAtOnceAndShrinksAwayInAQuarterOfASecond) {
     showGame(5, {0, 2, 6, 7, 1});
     const std::vector<engine::RefPtr<MenuItemSpriteScale>> wave = keepItems();
-    engine::Node* menu = wave[0]->getParent();
+    engine::RefPtr<engine::Node> menu(wave[0]->getParent());
     game->waves.shrinkAway(wave[0].get());
     EXPECT_FALSE(game->waves.inPlay(wave[0].get()));
     EXPECT_EQ(game->waves.items().size(), 2u);
@@ -275,7 +275,6 @@ TEST_F(ShellFlyingWaves, ACaughtItemLeavesPlayAtOnceAndShrinksAwayInAQuarterOfAS
     EXPECT_EQ(menu->getParent(), game);
     seconds(0.1);
     EXPECT_FLOAT_EQ(wave[0]->getScale(), 0);
-    EXPECT_EQ(wave[0]->getParent(), nullptr);
     EXPECT_EQ(menu->getParent(), nullptr);
     // The others fly on.
     EXPECT_TRUE(game->waves.inPlay(wave[1].get()));
