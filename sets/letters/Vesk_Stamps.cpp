@@ -1,8 +1,5 @@
 #include "sets/letters/Vesk_Stamps.h"
 
-#include "engine/Animate.h"
-#include "engine/AnimationCache.h"
-#include "engine/ActionsComposite.h"
 #include "engine/AudioEngine.h"
 #include "engine/Label.h"
 #include "engine/MenuItem.h"
@@ -32,7 +29,16 @@ StickerBoard& Vesk_Stamps::board() {
     return *kept;
 }
 
-Vesk_Stamps::Vesk_Stamps() : FlyingGiftReward(board()) {}
+FlyingGiftReward::Profile Vesk_Stamps::makeProfile() {
+    Profile profile;
+    profile.wingFrame = "wing-1.png";
+    profile.stickersAreFrames = false;
+    profile.stickerKinds = kStickers;
+    profile.catchSounds = {"reward.mp3"};
+    return profile;
+}
+
+Vesk_Stamps::Vesk_Stamps() : FlyingGiftReward(board(), makeProfile()) {}
 
 void Vesk_Stamps::onEnter() {
     FlyingGiftReward::onEnter();
@@ -61,7 +67,7 @@ void Vesk_Stamps::addTitle() {
     const std::string text = english ? "Catch your flying gift!" : Vesk_Utilities::localizedString("catch_flying_gift");
     engine::Label* title = engine::Label::create(text, Vesk_Utilities::localFont(), 40);
     if (!english) LabelFit::shrinkToWidth(title, kTitleWidth);
-    const engine::Size visible = visibleSize();
+    const engine::Size visible = InnerLayer::visibleArea();
     title->setPosition(visible.width / 2, visible.height - 45);
     addChild(title);
 }
@@ -69,30 +75,11 @@ void Vesk_Stamps::addTitle() {
 engine::MenuItem* Vesk_Stamps::makeGift() {
     const int picture = static_cast<int>(engine::Random::arc4random() % kGiftPictures) + 1;
     const std::string file = Vesk_Utilities::append("giftbox", picture, ".png");
-    engine::MenuItemSprite* gift =
-        engine::MenuItemSprite::create(engine::Sprite::create(file), engine::Sprite::create(file));
-    hopAcross(gift, visibleSize().width + 260);
-
-    engine::Sprite* wings = engine::Sprite::createWithSpriteFrameName("wing-1.png");
-    wings->setPosition(gift->getContentSize().width / 2, gift->getContentSize().height / 2);
-    gift->addChild(wings, -1);
-    wings->runAction(
-        engine::RepeatForever::create(engine::Animate::create(engine::AnimationCache::shared().getAnimation("wings"))));
-    return gift;
-}
-
-int Vesk_Stamps::stickerNumber(engine::MenuItem*) {
-    return static_cast<int>(engine::Random::arc4random() % kStickers) + 1;
-}
-
-engine::Node* Vesk_Stamps::makeSticker(int number) {
-    return engine::Sprite::create(Vesk_Utilities::append("rw", number, ".png"));
+    return engine::MenuItemSprite::create(engine::Sprite::create(file), engine::Sprite::create(file));
 }
 
 StickerRecord* Vesk_Stamps::makeRecord(const engine::Vec2& point, int number) {
     return Vesk_Stamp::stampWithPosition(point, number);
 }
-
-void Vesk_Stamps::playCatchSounds() { engine::AudioEngine::shared().playEffect("reward.mp3"); }
 
 void Vesk_Stamps::continueChain() { LettersPlayChain::randomGame(); }

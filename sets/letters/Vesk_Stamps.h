@@ -23,12 +23,10 @@ public:
 
 protected:
     engine::MenuItem* makeGift() override;
-    int stickerNumber(engine::MenuItem* gift) override;
-    engine::Node* makeSticker(int number) override;
     StickerRecord* makeRecord(const engine::Vec2& point, int number) override;
-    void playCatchSounds() override;
     void continueChain() override;
 
 private:
+    static Profile makeProfile();
     void addTitle();
 };
