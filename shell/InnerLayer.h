@@ -11,6 +11,8 @@ class Scene;
 class InnerLayer {
 public:
     static engine::Scene* sceneAtCorner(engine::Node* layer);
+    // A scene whose layer is the design area itself, at a set's inner-layer scale and position.
+    static engine::Scene* centredScene(engine::Node* layer, float scale, const engine::Vec2& position);
     // The window in the units of such a layer.
     static engine::Size visibleArea();
 };

@@ -18,6 +18,7 @@
 
 namespace {
 constexpr int kPulseTag = 0x5354;  // so a new pulse replaces one still running
+constexpr float kFarAway = 10000;
 }  // namespace
 
 StampReward::StampReward(StickerBoard& board, Settings settings) : board_(board), settings_(std::move(settings)) {}
@@ -42,6 +43,13 @@ void StampReward::startTakingTouches() {
     setTouchPriority(kTouchPriority);
     setSwallowsTouches(true);
     setTouchEnabled(true);
+}
+
+void StampReward::warmUpSparkle(engine::Node* parent) {
+    engine::ParticleSystem* warmUp = engine::ParticleSystem::create("star.plist");
+    warmUp->setPosition(kFarAway, kFarAway);
+    warmUp->setAutoRemoveOnFinish(true);
+    parent->addChild(warmUp, kSparkleZ);
 }
 
 engine::Vec2 StampReward::designPoint(const engine::Touch* touch) const {

@@ -68,6 +68,8 @@ protected:
     // Every sticker printed so far, on the stamp's parent.
     void drawBoard(engine::Node* parent) const;
     void startTakingTouches();
+    // Far outside the window on the parent, so the print's sparkle is ready when it comes.
+    void warmUpSparkle(engine::Node* parent);
     // The touch in design units.
     engine::Vec2 designPoint(const engine::Touch* touch) const;
 

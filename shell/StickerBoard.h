@@ -15,6 +15,14 @@ class StickerBoard {
 public:
     using StickerPicture = std::function<engine::Node*(int stamp)>;
 
+    // The board of one reward screen, kept until the process ends, past every scene and the
+    // engine's own statics.
+    template <class Screen>
+    static StickerBoard& of() {
+        static StickerBoard* kept = new StickerBoard;
+        return *kept;
+    }
+
     void add(StickerRecord* record) { records_.emplace_back(record); }
     const std::vector<engine::RefPtr<StickerRecord>>& records() const { return records_; }
     size_t size() const { return records_.size(); }

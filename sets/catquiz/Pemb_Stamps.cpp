@@ -7,7 +7,6 @@
 #include "engine/KeyValueStore.h"
 #include "engine/Label.h"
 #include "engine/Layer.h"
-#include "engine/ParticleSystem.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
 #include "sets/catquiz/Pemb_GameScene.h"
@@ -21,8 +20,6 @@ namespace {
 
 using engine::Vec2;
 
-constexpr float kFarAway = 10000;
-constexpr int kWarmUpZ = 1;
 constexpr int kTitleZ = 350;
 
 }  // namespace
@@ -39,11 +36,7 @@ Pemb_Stamps* Pemb_Stamps::create() {
     return reward;
 }
 
-StickerBoard& Pemb_Stamps::board() {
-    // Kept until the process ends, past every scene and the engine's own statics.
-    static StickerBoard* kept = new StickerBoard;
-    return *kept;
-}
+StickerBoard& Pemb_Stamps::board() { return StickerBoard::of<Pemb_Stamps>(); }
 
 int Pemb_Stamps::layoutFactor() {
     return static_cast<int>(engine::Director::shared().getContentScaleFactor()) == 2 ? 1 : 2;
@@ -63,10 +56,7 @@ Pemb_Stamps::Pemb_Stamps() : StampReward(board(), makeSettings()) {}
 void Pemb_Stamps::build() {
     const engine::Size& win = engine::Director::shared().getWinSize();
     const float m = static_cast<float>(layoutFactor());
-    engine::ParticleSystem* warmUp = engine::ParticleSystem::create("star.plist");
-    warmUp->setPosition(kFarAway, kFarAway);
-    warmUp->setAutoRemoveOnFinish(true);
-    addChild(warmUp, kWarmUpZ);
+    warmUpSparkle(this);
     engine::AudioEngine& audio = engine::AudioEngine::shared();
     audio.preloadEffect("applause.mp3");
     audio.preloadEffect("stamp-fx.mp3");

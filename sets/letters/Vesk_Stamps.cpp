@@ -23,11 +23,7 @@ engine::Scene* Vesk_Stamps::scene() { return InnerLayer::sceneAtCorner(create())
 
 Vesk_Stamps* Vesk_Stamps::create() { return engine::makeAutoreleased<Vesk_Stamps>(); }
 
-StickerBoard& Vesk_Stamps::board() {
-    // Kept until the process ends, past every scene and the engine's own statics.
-    static StickerBoard* kept = new StickerBoard;
-    return *kept;
-}
+StickerBoard& Vesk_Stamps::board() { return StickerBoard::of<Vesk_Stamps>(); }
 
 FlyingGiftReward::Profile Vesk_Stamps::makeProfile() {
     Profile profile;

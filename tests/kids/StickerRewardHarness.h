@@ -1,0 +1,213 @@
+#pragma once
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/Director.h"
+#include "engine/Menu.h"
+#include "engine/MenuItem.h"
+#include "engine/Random.h"
+#include "engine/Sprite.h"
+#include "letters/GameFrameHarness.h"
+#include "sets/colouring/Dravo_Utilities.h"
+#include "sets/cooking/Orvi_Utilities.h"
+#include "sets/home/Nilka_Utilities.h"
+#include "shell/FlyingGiftReward.h"
+#include "shell/FrameAnimations.h"
+#include "shell/InnerLayer.h"
+#include "shell/StickerBoard.h"
+
+namespace testing_support {
+
+// The reward titles of the home, cooking and colouring tables, one of them too wide in German.
+constexpr const char* kHomeRewardTable = R"({
+  "touch_surprise_Egg": {"fr": "Touche ton oeuf surprise",
+                         "ge": "Beruehre dein wunderschoenes buntes Ueberraschungsei, bevor es ganz weit weggehuepft ist!"}
+})";
+constexpr const char* kCookingRewardTable = R"({
+  "catch_flying_sticker": {"fr": "Attrape ton autocollant",
+                           "ge": "Fang deinen fliegenden Aufkleber, bevor er ganz weit weg ueber alle Berge geflogen ist!"}
+})";
+constexpr const char* kColouringRewardTable = R"({
+  "give_yourself": {"fr": "Un tampon magique !",
+                    "ge": "Gib dir selbst einen wunderschoenen magischen bunten Stempel fuer dein tolles Malbuch!"}
+})";
+
+// What a reward goes on to while the sets' play scenes are stand-ins: a named empty scene, and
+// a count of how often the reward went on.
+template <class Reward>
+class WithStandInPlayScene : public Reward {
+public:
+    static constexpr const char* kNextScene = "next play scene";
+    static inline int wentOn = 0;
+
+protected:
+    void continueChain() override {
+        ++wentOn;
+        engine::Scene* next = engine::Scene::create();
+        next->setName(kNextScene);
+        engine::Director::shared().replaceScene(next);
+    }
+};
+
+// The three sets' rewards under the fake bridge: their tables in the language chosen, the
+// sticker, egg, wing and stamp frames their title menus load, the "wings" animation.
+class StickerRewardHarness : public LettersGameHarness {
+protected:
+    static constexpr engine::Size kPrizeSize{80, 80};
+
+    void SetUp() override {
+        LettersGameHarness::SetUp();
+        writeFile(assets / "zornilka.j", kHomeRewardTable);
+        writeFile(assets / "zororvi.j", kCookingRewardTable);
+        writeFile(assets / "zordravo.j", kColouringRewardTable);
+        for (int n = 1; n <= 25; ++n) addFrame("rw" + std::to_string(n) + ".png", kPrizeSize);
+        for (int n = 1; n <= 5; ++n) addFrame("segg" + std::to_string(n) + ".png", kPrizeSize);
+        for (int n = 7; n <= 25; ++n) addFrame("st" + std::to_string(n) + ".png");
+        addFrame("wings1.png", engine::Size(120, 60));
+        addFrame("wings2.png", engine::Size(120, 60));
+        addFrame("stamp_1.png", engine::Size(100, 100));
+        addFrame("stamp_2.png", engine::Size(100, 100));
+        FrameAnimations::add("wings", {"wings1.png", "wings2.png"}, 0.2f);
+        useSetsLanguage("en");
+        engine::Random::seedArc4(17);
+    }
+
+    void useSetsLanguage(const char* code) {
+        useLanguage(code);
+        Nilka_Utilities::initUtilities();
+        Orvi_Utilities::initUtilities();
+        Dravo_Utilities::initUtilities();
+    }
+
+    // One list of draws a prize, in the order the reward makes them.
+    using PrizeDraws = std::vector<std::vector<uint32_t>>;
+
+    // Shows a reward layer as its set's scenes are placed, the prizes' draws scripted first.
+    template <class Shown, class Utilities>
+    Shown* showScripted(engine::Node* layer, const PrizeDraws& prizeDraws) {
+        std::vector<uint32_t> all;
+        for (const std::vector<uint32_t>& draws : prizeDraws) all.insert(all.end(), draws.begin(), draws.end());
+        engine::Random::scriptArc4(all);
+        show(InnerLayer::centredScene(layer, Utilities::getScaleNeededForInnerLayer(),
+                                      Utilities::getLayerPositionForInnerLayer()));
+        return only<Shown>();
+    }
+
+    // The prizes on the screen, in the order launched.
+    std::vector<engine::MenuItemSprite*> prizes() const {
+        std::vector<engine::MenuItemSprite*> out;
+        for (engine::Menu* menu : findAll<engine::Menu>())
+            if (menu->getZOrder() == FlyingGiftReward::kGiftZ)
+                for (engine::Node* item : menu->getChildren())
+                    if (auto* prize = dynamic_cast<engine::MenuItemSprite*>(item)) out.push_back(prize);
+        return out;
+    }
+    // Taps the prize where it flies; gives where it was when the finger lifted.
+    engine::Vec2 catchPrize(engine::MenuItemSprite* prize) {
+        const engine::Size& size = prize->getContentSize();
+        touchBegin(0, prize->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2)));
+        frames(1);
+        const engine::Vec2 at = prize->getPosition();
+        touchEnd(0);
+        return at;
+    }
+    // Stops the prize where it is, moves it to a point and taps it there.
+    void catchPrizeAt(engine::MenuItemSprite* prize, const engine::Vec2& at) {
+        prize->stopAllActions();
+        prize->setPosition(at);
+        const engine::Size& size = prize->getContentSize();
+        touchBegin(0, prize->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2)));
+        touchEnd(0);
+    }
+
+    // The sprites of a parent showing a frame whose name starts so, in the order added.
+    static std::vector<engine::Sprite*> spritesOf(engine::Node* parent, const std::string& framePrefix, int z) {
+        std::vector<engine::Sprite*> out;
+        for (engine::Node* child : parent->getChildren())
+            if (child->getZOrder() == z && textureOf(child).rfind("frame:" + framePrefix, 0) == 0)
+                out.push_back(static_cast<engine::Sprite*>(child));
+        return out;
+    }
+    static engine::Vec2 truncated(const engine::Vec2& p) {
+        return engine::Vec2(static_cast<float>(static_cast<int>(p.x)), static_cast<float>(static_cast<int>(p.y)));
+    }
+
+    // Fills a board with stickers of its own, as earlier visits would have.
+    static void fillBoard(StickerBoard& board, int stickers) {
+        for (int n = 0; n < stickers; ++n)
+            board.add(StickerRecord::make<StickerRecord>(engine::Vec2(100.0f + 50 * n, 200), 7 + n));
+    }
+
+    // Only a new process can show its first reward: in one of its own, the other sets' boards
+    // are filled, the reward is shown, and it must show no sticker.
+    void expectFirstRewardEmpty(const std::vector<StickerBoard*>& others,
+                                const std::function<bool()>& showAndFindNoSticker) {
+        GTEST_FLAG_SET(death_test_style, "threadsafe");
+        EXPECT_EXIT(
+            {
+                for (StickerBoard* board : others) fillBoard(*board, 3);
+                std::_Exit(showAndFindNoSticker() ? 0 : 1);
+            },
+            testing::ExitedWithCode(0), "");
+    }
+
+    size_t nodeCount() const { return findAll<engine::Node>().size(); }
+
+    // Leaves the shown reward untouched for an hour: it never holds more than it did in its
+    // first half minute, nor more than three prizes.
+    void expectSmallForAnHour() {
+        size_t most = 0;
+        for (int frame = 0; frame < 30 * 60; ++frame, frames(1)) most = std::max(most, nodeCount());
+        for (int frame = 0; frame < 3600 * 60; frame += 30, frames(30)) {
+            ASSERT_LE(nodeCount(), most) << "after " << frame / 60 << " s";
+            ASSERT_LE(prizes().size(), 3u);
+        }
+    }
+};
+
+// A flying reward of one set, going on to the stand-in play scene.
+template <class Screen, class Utilities>
+class FlyingRewardHarness : public StickerRewardHarness {
+protected:
+    using Reward = WithStandInPlayScene<Screen>;
+
+    void SetUp() override {
+        StickerRewardHarness::SetUp();
+        Reward::wentOn = 0;
+    }
+    Screen* showReward(const PrizeDraws& draws = {}) {
+        boardBefore = Screen::board().size();
+        return reward = showScripted<Screen, Utilities>(engine::makeAutoreleased<Reward>(), draws);
+    }
+    std::vector<engine::Sprite*> stickers() const { return spritesOf(reward, "rw", FlyingGiftReward::kStickerZ); }
+
+    // On a reward just shown with two prizes scripted: catches the second in flight, then the
+    // first where it landed, 2 s later; the reward goes on exactly 5 s after the first catch,
+    // and only then.
+    void expectOneWayOnAfterTwoCatches() {
+        seconds(6);
+        std::vector<engine::MenuItemSprite*> launched = prizes();
+        ASSERT_EQ(launched.size(), 2u) << "the first landed, the second flying";
+        catchPrize(launched[1]);
+        seconds(2);
+        catchPrize(launched[0]);
+        frames(5 * 60 - 2 * 60 - 2);  // 299 frames since the first catch
+        EXPECT_EQ(Reward::wentOn, 0);
+        frames(1);
+        EXPECT_EQ(Reward::wentOn, 1);
+        frames(1);
+        EXPECT_EQ(runningName(), Reward::kNextScene);
+        seconds(6);
+        EXPECT_EQ(Reward::wentOn, 1);
+    }
+
+    Screen* reward = nullptr;
+    size_t boardBefore = 0;
+};
+
+}  // namespace testing_support
