@@ -82,7 +82,7 @@ void FlyingGiftReward::spawnStamp(float) {
     engine::log("SIZE : X : %f", visible.width);
     engine::MenuItem* gift = makeGift();
     gift->setTarget(this, &FlyingGiftReward::tappedGift);
-    fly(gift);
+    fly(gift, visible);
     if (!profile_.wingFrame.empty()) {
         engine::Sprite* wings = engine::Sprite::createWithSpriteFrameName(profile_.wingFrame);
         wings->setPosition(gift->getContentSize().width / 2, gift->getContentSize().height / 2);
@@ -95,8 +95,8 @@ void FlyingGiftReward::spawnStamp(float) {
     addChild(menu, kGiftZ);
 }
 
-void FlyingGiftReward::fly(engine::MenuItem* gift) {
-    const PrizeFlight::Course course = profile_.flight.draw(InnerLayer::visibleArea());
+void FlyingGiftReward::fly(engine::MenuItem* gift, const engine::Size& visible) {
+    const PrizeFlight::Course course = profile_.flight.draw(visible);
     gift->setPosition(course.start);
     engine::FiniteTimeAction* flight = engine::JumpTo::create(kFlightSeconds, course.end, course.height, course.hops);
     if (!profile_.landingSound.empty()) {
@@ -106,6 +106,7 @@ void FlyingGiftReward::fly(engine::MenuItem* gift) {
             static_cast<unsigned>(course.hops));
         flight = engine::Spawn::create({flight, landings});
     }
+    // Landed, it waits beyond the edge while the next ones fly, then goes with its menu.
     const float waitLanded = kLandedPrizesKept * kLaunchInterval;
     gift->runAction(engine::Sequence::create({flight, engine::DelayTime::create(waitLanded),
                                               engine::CallFuncN::create([](engine::Node* prize) {

@@ -74,7 +74,7 @@ protected:
 
 private:
     engine::Node* makeSticker(int number) const;
-    void fly(engine::MenuItem* gift);
+    void fly(engine::MenuItem* gift, const engine::Size& visible);
     void land();
     int stickerNumber(const engine::MenuItem* gift) const;
     engine::Vec2 stickerPlace(const engine::Vec2& caughtAt) const;
