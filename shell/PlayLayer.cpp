@@ -89,14 +89,10 @@ void PlayLayer::goOn() {
     engine::Director& director = engine::Director::shared();
     if (won + 1 == kRewardEvery) {
         store().setInt("nbRightQuestionsInRow", 0);
-        if (profile_.reward) {
-            director.replaceScene(profile_.reward());
-            return;
-        }
-        engine::log("%s: no reward screen yet; the next game comes instead", profile_.setWord);
-    } else {
-        store().setInt("nbRightQuestionsInRow", won + 1);
+        director.replaceScene(profile_.reward());
+        return;
     }
+    store().setInt("nbRightQuestionsInRow", won + 1);
     director.replaceScene(engine::TransitionMoveInT::create(kSlideSeconds, profile_.playScene()));
 }
 

@@ -40,7 +40,7 @@ struct PlayProfile {
     const char* titleMenu;
     // The set's new play scene, which picks the next game when shown.
     SceneFactory playScene;
-    // The reward after every third won game; empty until the set's reward screen is built.
+    // The reward after every third won game.
     SceneFactory reward;
     // The set's own host for a game number.
     std::function<GameHost*(int number)> makeHost;

@@ -11,6 +11,7 @@
 #include "sets/colouring/Dravo_Games.h"
 #include "sets/colouring/Dravo_Question.h"
 #include "sets/colouring/Dravo_Settings.h"
+#include "sets/colouring/Dravo_Stamps.h"
 #include "shell/ServicesCommon.h"
 
 namespace {
@@ -41,7 +42,7 @@ const PlayProfile& Dravo_GameLayer::profile() {
         true,  // page sound at every pick
         "Dravo",  // title menu
         &Dravo_GameLayer::scene,  // next play scene
-        {},  // reward, until the set's reward screen is built: none
+        &Dravo_Stamps::scene,  // reward
         [](int number) -> GameHost* { return Dravo_Question::questionWithNumber(number); },
         &Dravo_Games::table(),
     };

@@ -7,9 +7,9 @@
 #include "engine/KeyValueStore.h"
 #include "engine/Label.h"
 #include "engine/Layer.h"
-#include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
+#include "sets/colouring/Dravo_GameLayer.h"
 #include "sets/colouring/Dravo_Stamp.h"
 #include "sets/colouring/Dravo_Utilities.h"
 #include "shell/InnerLayer.h"
@@ -103,4 +103,4 @@ StickerRecord* Dravo_Stamps::makeRecord(const Vec2& point, int number) const {
     return Dravo_Stamp::stampWithPosition(point, number);
 }
 
-void Dravo_Stamps::continueChain() { engine::log("Dravo_Stamps: the colouring play scene is not wired yet"); }
+void Dravo_Stamps::continueChain() { engine::Director::shared().replaceScene(Dravo_GameLayer::scene()); }

@@ -3,6 +3,7 @@
 #include "sets/cooking/Orvi_Games.h"
 #include "sets/cooking/Orvi_Question.h"
 #include "sets/cooking/Orvi_Settings.h"
+#include "sets/cooking/Orvi_Stamps.h"
 
 const PlayProfile& Orvi_GameLayer::profile() {
     static const PlayProfile cooking{
@@ -20,7 +21,7 @@ const PlayProfile& Orvi_GameLayer::profile() {
         false,  // page sound at every pick
         "Orvi",  // title menu
         &Orvi_GameLayer::scene,  // next play scene
-        {},  // reward, until the set's reward screen is built: none
+        &Orvi_Stamps::scene,  // reward
         [](int number) -> GameHost* { return Orvi_Question::questionWithNumber(number); },
         &Orvi_Games::table(),
     };

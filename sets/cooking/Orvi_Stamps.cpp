@@ -1,11 +1,12 @@
 #include "sets/cooking/Orvi_Stamps.h"
 
 #include "engine/AudioEngine.h"
+#include "engine/Director.h"
 #include "engine/KeyValueStore.h"
-#include "engine/Log.h"
 #include "engine/MenuItem.h"
 #include "engine/Random.h"
 #include "engine/Sprite.h"
+#include "sets/cooking/Orvi_GameLayer.h"
 #include "sets/cooking/Orvi_Stamp.h"
 #include "sets/cooking/Orvi_Utilities.h"
 #include "shell/InnerLayer.h"
@@ -64,4 +65,4 @@ StickerRecord* Orvi_Stamps::makeRecord(const engine::Vec2& point, int number) {
     return Orvi_Stamp::stampWithPosition(point, number);
 }
 
-void Orvi_Stamps::continueChain() { engine::log("Orvi_Stamps: the cooking play scene is not wired yet"); }
+void Orvi_Stamps::continueChain() { engine::Director::shared().replaceScene(Orvi_GameLayer::scene()); }

@@ -3,6 +3,7 @@
 #include "sets/home/Nilka_Games.h"
 #include "sets/home/Nilka_Question.h"
 #include "sets/home/Nilka_Settings.h"
+#include "sets/home/Nilka_Stamps.h"
 
 const PlayProfile& Nilka_GameLayer::profile() {
     static const PlayProfile home{
@@ -20,7 +21,7 @@ const PlayProfile& Nilka_GameLayer::profile() {
         false,  // page sound at every pick
         "Nilka",  // title menu
         &Nilka_GameLayer::scene,  // next play scene
-        {},  // reward, until the set's reward screen is built: none
+        &Nilka_Stamps::scene,  // reward
         [](int number) -> GameHost* { return Nilka_Question::questionWithNumber(number); },
         &Nilka_Games::table(),
     };

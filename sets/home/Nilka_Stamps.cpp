@@ -1,11 +1,12 @@
 #include "sets/home/Nilka_Stamps.h"
 
 #include "engine/AudioEngine.h"
+#include "engine/Director.h"
 #include "engine/KeyValueStore.h"
-#include "engine/Log.h"
 #include "engine/MenuItem.h"
 #include "engine/Random.h"
 #include "engine/Sprite.h"
+#include "sets/home/Nilka_GameLayer.h"
 #include "sets/home/Nilka_Stamp.h"
 #include "sets/home/Nilka_Utilities.h"
 #include "shell/InnerLayer.h"
@@ -65,4 +66,4 @@ StickerRecord* Nilka_Stamps::makeRecord(const engine::Vec2& point, int number) {
     return Nilka_Stamp::stampWithPosition(point, number);
 }
 
-void Nilka_Stamps::continueChain() { engine::log("Nilka_Stamps: the home play scene is not wired yet"); }
+void Nilka_Stamps::continueChain() { engine::Director::shared().replaceScene(Nilka_GameLayer::scene()); }

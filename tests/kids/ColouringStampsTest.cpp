@@ -8,6 +8,7 @@
 #include "engine/TouchDispatcher.h"
 #include "kids/StickerRewardHarness.h"
 #include "sets/catquiz/Pemb_Stamps.h"
+#include "sets/colouring/Dravo_GameLayer.h"
 #include "sets/colouring/Dravo_Stamp.h"
 #include "sets/colouring/Dravo_Stamps.h"
 #include "sets/cooking/Orvi_Stamps.h"
@@ -18,15 +19,6 @@ namespace {
 using engine::Random;
 using engine::Vec2;
 
-class Reward : public testing_support::WithStandInPlayScene<Dravo_Stamps> {
-public:
-    static Reward* create() {
-        auto* reward = engine::makeAutoreleased<Reward>();
-        reward->build();
-        return reward;
-    }
-};
-
 const Vec2 kCorner(74, 135);
 
 class ColouringStamps : public testing_support::StickerRewardHarness {
@@ -34,11 +26,10 @@ protected:
     void SetUp() override {
         StickerRewardHarness::SetUp();
         store().setString("active_game", "Dravo");
-        Reward::wentOn = 0;
     }
     Dravo_Stamps* showReward() {
         boardBefore = Dravo_Stamps::board().size();
-        return reward = showScripted<Dravo_Stamps, Dravo_Utilities>(Reward::create(), {});
+        return reward = showScripted<Dravo_Stamps>(&Dravo_Stamps::scene, {});
     }
     Vec2 window(const Vec2& design) const {
         const engine::Layer* reference = reward->getReferenceLayer();
@@ -138,28 +129,30 @@ TEST_F(ColouringStamps, APrintLeavesAStickerAndThePlayChainGoesOnFourPointThreeS
     EXPECT_FLOAT_EQ(now.front()->getScale(), 0.75f);
     EXPECT_EQ(effects(), std::vector<std::string>{"stamp-fx.mp3"});
 
-    seconds(0.45);
+    seconds(0.45);  // frames since the drop: 27
     EXPECT_EQ(textureOf(reward->getStamp()), "frame:stamp_1.png");
     EXPECT_EQ(effects(), std::vector<std::string>{"stamp-fx.mp3"});
-    seconds(0.1);
+    seconds(0.1);  // 33
     EXPECT_EQ(effects(), (std::vector<std::string>{"stamp-fx.mp3", "applause.mp3"}));
-    seconds(0.8);
+    seconds(0.8);  // 81
     EXPECT_EQ(reward->getStamp()->getPosition(), kCorner);
 
     // Touches are over: neither a drag nor a touch beside the stamp does anything.
     const size_t records = Dravo_Stamps::board().size();
     dragStamp(Vec2(500, 300));
-    tap(window(Vec2(900, 500)));
+    tap(window(Vec2(900, 500)));  // 83
     EXPECT_EQ(Dravo_Stamps::board().size(), records);
     EXPECT_EQ(reward->getStamp()->getPosition(), kCorner);
     EXPECT_EQ(reward->getStamp()->numberOfRunningActions(), 1u) << "still on its way to the next scene";
 
-    seconds(4.25 - 1.35 - 2.0 / 60);
-    EXPECT_EQ(Reward::wentOn, 0);
-    seconds(0.1);
-    EXPECT_EQ(Reward::wentOn, 1);
+    frames(258 - 83);  // 4.3 s after the drop the new play scene is asked for
+    EXPECT_EQ(only<Dravo_Stamps>(), reward);
     frames(1);
-    EXPECT_EQ(runningName(), Reward::kNextScene);
+    EXPECT_TRUE(findAll<Dravo_Stamps>().empty());
+    Dravo_GameLayer* play = only<Dravo_GameLayer>();
+    ASSERT_NE(play, nullptr);
+    seconds(6);
+    EXPECT_EQ(only<Dravo_GameLayer>(), play);
 }
 
 TEST_F(ColouringStamps, AMissGlidesHomeAndPulsesAgain) {

@@ -9,6 +9,7 @@
 #include "engine/Sprite.h"
 #include "kids/StickerRewardHarness.h"
 #include "sets/colouring/Dravo_Stamps.h"
+#include "sets/cooking/Orvi_GameLayer.h"
 #include "sets/cooking/Orvi_Stamp.h"
 #include "sets/cooking/Orvi_Stamps.h"
 #include "sets/home/Nilka_Stamps.h"
@@ -21,10 +22,10 @@ using engine::Vec2;
 // A flying sticker's draws: its number, its start height, its end height, its hop height, its hops.
 using StickerDraws = std::vector<uint32_t>;
 
-class CookingStamps : public testing_support::FlyingRewardHarness<Orvi_Stamps, Orvi_Utilities> {
+class CookingStamps : public testing_support::FlyingRewardHarness<Orvi_Stamps, Orvi_GameLayer> {
 protected:
     void SetUp() override {
-        FlyingRewardHarness::SetUp();
+        StickerRewardHarness::SetUp();
         store().setString("active_game", "Orvi");
     }
 };
@@ -144,10 +145,7 @@ TEST_F(CookingStamps, TheBoardShowsEveryEarlierStickerWhereItWasCaught) {
 }
 
 TEST_F(CookingStamps, TheFirstRewardOfAProcessShowsAnEmptyBoardWhateverTheOthersHold) {
-    expectFirstRewardEmpty({&Nilka_Stamps::board(), &Dravo_Stamps::board(), &Vesk_Stamps::board()}, [this] {
-        showReward();
-        return reward && stickers().empty() && Orvi_Stamps::board().size() == 0;
-    });
+    expectFirstRewardEmpty({&Nilka_Stamps::board(), &Dravo_Stamps::board(), &Vesk_Stamps::board()});
 }
 
 TEST_F(CookingStamps, ThePlayChainGoesOnFiveSecondsAfterTheFirstCatchOnce) {

@@ -9,6 +9,7 @@
 #include "kids/StickerRewardHarness.h"
 #include "sets/colouring/Dravo_Stamps.h"
 #include "sets/cooking/Orvi_Stamps.h"
+#include "sets/home/Nilka_GameLayer.h"
 #include "sets/home/Nilka_Stamp.h"
 #include "sets/home/Nilka_Stamps.h"
 #include "sets/letters/Vesk_Stamps.h"
@@ -20,10 +21,10 @@ using engine::Vec2;
 // An egg's draws: its picture, its sticker, its hops, its hop height.
 using EggDraws = std::vector<uint32_t>;
 
-class HomeStamps : public testing_support::FlyingRewardHarness<Nilka_Stamps, Nilka_Utilities> {
+class HomeStamps : public testing_support::FlyingRewardHarness<Nilka_Stamps, Nilka_GameLayer> {
 protected:
     void SetUp() override {
-        FlyingRewardHarness::SetUp();
+        StickerRewardHarness::SetUp();
         store().setString("active_game", "Nilka");
     }
     int boings() { return static_cast<int>(audio().played("playEffect").size()) - effectsBefore; }
@@ -186,10 +187,7 @@ TEST_F(HomeStamps, TheBoardShowsEveryEarlierStickerWhereItWasKept) {
 }
 
 TEST_F(HomeStamps, TheFirstRewardOfAProcessShowsAnEmptyBoardWhateverTheOthersHold) {
-    expectFirstRewardEmpty({&Orvi_Stamps::board(), &Dravo_Stamps::board(), &Vesk_Stamps::board()}, [this] {
-        showReward();
-        return reward && stickers().empty() && Nilka_Stamps::board().size() == 0;
-    });
+    expectFirstRewardEmpty({&Orvi_Stamps::board(), &Dravo_Stamps::board(), &Vesk_Stamps::board()});
 }
 
 TEST_F(HomeStamps, ThePlayChainGoesOnFiveSecondsAfterTheFirstCatchOnce) {

@@ -18,7 +18,6 @@
 #include "sets/home/Nilka_Utilities.h"
 #include "shell/FlyingGiftReward.h"
 #include "shell/FrameAnimations.h"
-#include "shell/InnerLayer.h"
 #include "shell/StickerBoard.h"
 
 namespace testing_support {
@@ -36,23 +35,6 @@ constexpr const char* kColouringRewardTable = R"({
   "give_yourself": {"fr": "Un tampon magique !",
                     "ge": "Gib dir selbst einen wunderschoenen magischen bunten Stempel fuer dein tolles Malbuch!"}
 })";
-
-// What a reward goes on to while the sets' play scenes are stand-ins: a named empty scene, and
-// a count of how often the reward went on.
-template <class Reward>
-class WithStandInPlayScene : public Reward {
-public:
-    static constexpr const char* kNextScene = "next play scene";
-    static inline int wentOn = 0;
-
-protected:
-    void continueChain() override {
-        ++wentOn;
-        engine::Scene* next = engine::Scene::create();
-        next->setName(kNextScene);
-        engine::Director::shared().replaceScene(next);
-    }
-};
 
 // The three sets' rewards under the fake bridge: their tables in the language chosen, the
 // sticker, egg, wing and stamp frames their title menus load, the "wings" animation.
@@ -87,14 +69,13 @@ protected:
     // One list of draws a prize, in the order the reward makes them.
     using PrizeDraws = std::vector<std::vector<uint32_t>>;
 
-    // Shows a reward layer as its set's scenes are placed, the prizes' draws scripted first.
-    template <class Shown, class Utilities>
-    Shown* showScripted(engine::Node* layer, const PrizeDraws& prizeDraws) {
+    // Shows a reward's scene, the prizes' draws scripted first.
+    template <class Shown>
+    Shown* showScripted(engine::Scene* (*scene)(), const PrizeDraws& prizeDraws) {
         std::vector<uint32_t> all;
         for (const std::vector<uint32_t>& draws : prizeDraws) all.insert(all.end(), draws.begin(), draws.end());
         engine::Random::scriptArc4(all);
-        show(InnerLayer::centredScene(layer, Utilities::getScaleNeededForInnerLayer(),
-                                      Utilities::getLayerPositionForInnerLayer()));
+        show(scene());
         return only<Shown>();
     }
 
@@ -170,19 +151,13 @@ protected:
     }
 };
 
-// A flying reward of one set, going on to the stand-in play scene.
-template <class Screen, class Utilities>
+// The flying reward of one set, which goes on to the set's play scene.
+template <class Screen, class PlayScreen>
 class FlyingRewardHarness : public StickerRewardHarness {
 protected:
-    using Reward = WithStandInPlayScene<Screen>;
-
-    void SetUp() override {
-        StickerRewardHarness::SetUp();
-        Reward::wentOn = 0;
-    }
     Screen* showReward(const PrizeDraws& draws = {}) {
         boardBefore = Screen::board().size();
-        return reward = showScripted<Screen, Utilities>(engine::makeAutoreleased<Reward>(), draws);
+        return reward = showScripted<Screen>(&Screen::scene, draws);
     }
     std::vector<engine::Sprite*> stickers() const { return spritesOf(reward, "rw", FlyingGiftReward::kStickerZ); }
 
@@ -196,14 +171,27 @@ protected:
         catchPrize(launched[1]);
         seconds(2);
         catchPrize(launched[0]);
-        frames(5 * 60 - 2 * 60 - 2);  // 299 frames since the first catch
-        EXPECT_EQ(Reward::wentOn, 0);
-        frames(1);
-        EXPECT_EQ(Reward::wentOn, 1);
-        frames(1);
-        EXPECT_EQ(runningName(), Reward::kNextScene);
+        frames(5 * 60 - 2 * 60 - 1);  // 300 frames since the first catch
+        EXPECT_EQ(only<Screen>(), reward);
+        frames(1);  // the scene asked for in frame 300 is shown
+        expectOnlyPlayScene();
+    }
+
+    // The first reward of a process shows an empty board, whatever the others hold.
+    void expectFirstRewardEmpty(const std::vector<StickerBoard*>& others) {
+        StickerRewardHarness::expectFirstRewardEmpty(others, [this] {
+            showReward();
+            return reward && stickers().empty() && Screen::board().size() == 0;
+        });
+    }
+
+    // A new play scene of the set is running, and it stays: nothing replaces it again.
+    void expectOnlyPlayScene() {
+        EXPECT_EQ(findAll<Screen>().size(), 0u);
+        PlayScreen* play = only<PlayScreen>();
+        ASSERT_NE(play, nullptr);
         seconds(6);
-        EXPECT_EQ(Reward::wentOn, 1);
+        EXPECT_EQ(only<PlayScreen>(), play);
     }
 
     Screen* reward = nullptr;

@@ -26,6 +26,7 @@ protected:
     // scripted draws are the host's own.
     GameHost* begin(const char* set) {
         store().setInt("lastQuestionNumber", 0);
+        store().setInt("nbRightQuestionsInRow", 0);  // a won game slides on to the next
         show(testing_support::playSet(set).scene());
         seconds(0.45);
         audio().clearRecord();

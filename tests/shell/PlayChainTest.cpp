@@ -1,10 +1,14 @@
 #include <cstdint>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "engine/Random.h"
 #include "engine/Transition.h"
+#include "sets/colouring/Dravo_Stamps.h"
+#include "sets/cooking/Orvi_Stamps.h"
+#include "sets/home/Nilka_Stamps.h"
 #include "shell/DrawAgain.h"
 #include "PlayHarness.h"
 
@@ -139,18 +143,25 @@ TEST_F(PlayChain, TwoWinsSlideInTheNextGameAndTheThirdOpensTheReward) {
     EXPECT_EQ(store().getInt("nbRightQuestionsInRow"), 0);
 }
 
-TEST_F(PlayChain, WithoutARewardScreenTheThirdWinGoesOnAndSaysSo) {
-    for (const testing_support::PlaySet& set : testing_support::threeSets()) {
-        SCOPED_TRACE(set.name);
+TEST_F(PlayChain, TheThirdWinOfEachSetOpensItsOwnRewardPlainly) {
+    struct Case {
+        const char* set;
+        std::function<bool()> rewardShown;
+    };
+    const std::vector<Case> cases = {
+        {"home", [this] { return findAll<Nilka_Stamps>().size() == 1; }},
+        {"cooking", [this] { return findAll<Orvi_Stamps>().size() == 1; }},
+        {"colouring", [this] { return findAll<Dravo_Stamps>().size() == 1; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.set);
         store().setInt("nbRightQuestionsInRow", 2);
-        show(set.scene());
-        logs().clear();
+        show(testing_support::playSet(c.set).scene());
         playLayer()->nextQuestion(0);
         frames(1);
-        ASSERT_NE(slide(), nullptr);
+        EXPECT_EQ(slide(), nullptr);
+        EXPECT_TRUE(c.rewardShown());
         EXPECT_EQ(store().getInt("nbRightQuestionsInRow"), 0);
-        EXPECT_EQ(logs().count("no reward screen yet"), 1u);
-        seconds(0.55);
     }
 }
 

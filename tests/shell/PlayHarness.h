@@ -147,7 +147,7 @@ protected:
         Vesk_Utilities::initUtilities();
     }
 
-    // A copy of a set's profile over test games, with its own host and, if given, a reward.
+    // A copy of a set's profile over test games, with its own host and, if given, its own reward.
     const PlayProfile& testProfile(const PlayProfile& base, const GameTable& games,
                                    PlayProfile::SceneFactory reward = {}) {
         hostProfiles_.push_back(GameHostProfile{"Test", &games, 0, 0});
@@ -155,7 +155,7 @@ protected:
         profiles_.push_back(base);
         PlayProfile* profile = &profiles_.back();
         profile->games = &games;
-        profile->reward = std::move(reward);
+        if (reward) profile->reward = std::move(reward);
         profile->makeHost = [host](int n) -> GameHost* { return engine::makeAutoreleased<TestHost>(*host, n); };
         profile->playScene = [profile] { return PlayLayer::sceneWith(engine::makeAutoreleased<TestPlayLayer>(*profile)); };
         return *profile;
