@@ -45,20 +45,28 @@ void SettingsGrid::build(SettingsGridProfile profile) {
     inner->setPosition(profile_->innerPosition);
     addChild(inner);
 
-    engine::Menu* menu = engine::Menu::create();
-    menu->setPosition(0, 0);
-    menu->setAnchorPoint(engine::Vec2(0, 0));
+    engine::Menu* menu = cornerMenu();
     menu->addChild(makeBackButton());
+    engine::Node* holder = tileHolder();
+    engine::Menu* tileMenu = holder ? cornerMenu() : menu;
     const std::vector<std::vector<int>>& cells = profile_->cells;
     for (size_t r = 0; r < cells.size() && r < profile_->rows.size(); ++r) {
         for (size_t c = 0; c < cells[r].size() && c < profile_->columns.size(); ++c) {
             if (cells[r][c] <= 0) continue;
             tiles_.push_back(makeTile(cells[r][c], engine::Vec2(profile_->columns[c], profile_->rows[r])));
-            menu->addChild(tiles_.back().item);
+            tileMenu->addChild(tiles_.back().item);
         }
     }
+    if (holder) holder->addChild(tileMenu);
     inner->addChild(menu);
     adjustLabels();
+}
+
+engine::Menu* SettingsGrid::cornerMenu() {
+    engine::Menu* menu = engine::Menu::create();
+    menu->setPosition(0, 0);
+    menu->setAnchorPoint(engine::Vec2(0, 0));
+    return menu;
 }
 
 void SettingsGrid::startMusic() const {
@@ -129,6 +137,16 @@ void SettingsGrid::onEnter() {
         tile.item->setScale(1);
     }
     if (profile_->labelsEveryFrame) schedule(&SettingsGrid::updateLocalisation);
+}
+
+void SettingsGrid::ac(engine::Ref* sender) {
+    auto* item = engine::nodeCast<MenuItemSpriteScale>(dynamic_cast<engine::Node*>(sender), "settings tile");
+    const Tile* tile = item ? find(item->getTag()) : nullptr;
+    if (!tile || tile->item != item) {
+        engine::log("SettingsGrid: a tap from no tile of this screen is ignored");
+        return;
+    }
+    toggle(tile->game);
 }
 
 void SettingsGrid::toggle(int game) {

@@ -10,6 +10,7 @@
 
 namespace engine {
 class Label;
+class Menu;
 class Scene;
 class Sprite;
 }  // namespace engine
@@ -89,6 +90,9 @@ public:
     void ac16(engine::Ref*) { toggle(16); }
     void ac17(engine::Ref*) { toggle(17); }
     void ac18(engine::Ref*) { toggle(18); }
+    // The one handler of every tile, for the sets that wire their tiles so: the game is the
+    // tapped tile's tag.
+    void ac(engine::Ref* tile);
     // Outside English: each label reads the on or off text of its game and fits its width.
     void adjustLabels();
     // The same each frame, for the sets whose profile asks for it.
@@ -114,6 +118,9 @@ protected:
     virtual void decorate() = 0;
     // The handler of the game's tile: acN for game N, unless the set wires its tiles otherwise.
     virtual TileAction tileAction(int game) const;
+    // The node the tiles stand on, in its own units; null for the inner layer, beside the back
+    // button.
+    virtual engine::Node* tileHolder() const { return nullptr; }
 
     template <class T>
     static TileAction action(void (T::*handler)(engine::Ref*)) {
@@ -141,6 +148,7 @@ private:
     };
 
     const Tile* find(int game) const;
+    static engine::Menu* cornerMenu();
     void startMusic() const;
     void setMusicVolumes() const;
     Tile makeTile(int game, const engine::Vec2& position);
