@@ -14,12 +14,6 @@ using testing_support::partyStyleScreens;
 
 class PartyAndNumbersSettings : public testing_support::PartyStyleSettingsHarness {
 protected:
-    void switchOnly(const std::set<int>& on) {
-        store().clearAll();
-        for (int game : on) store().setBool("Talo_options_" + std::to_string(game), true);
-        for (int game : on) store().setBool("Sulo_options_" + std::to_string(game), true);
-        store().flush();
-    }
     // Every game's stored switch of the screen's set, 1 to 34: absent, off or on.
     std::string storedSwitches(const PartyStyleScreen& screen) {
         std::string all;

@@ -1,4 +1,5 @@
 #pragma once
+#include <set>
 #include <string>
 #include <vector>
 
@@ -104,6 +105,15 @@ protected:
             if (screen.name == name) return screen;
         ADD_FAILURE() << "no screen " << name;
         return partyStyleScreens().front();
+    }
+
+    // Only these games on, in both sets.
+    void switchOnly(const std::set<int>& on) {
+        store().clearAll();
+        for (int game : on)
+            for (const char* word : {"Talo", "Sulo"})
+                store().setBool(std::string(word) + "_options_" + std::to_string(game), true);
+        store().flush();
     }
 
     // Shows the screen as its title menu does, with that set's pictures.
