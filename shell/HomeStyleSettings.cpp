@@ -4,7 +4,6 @@
 
 #include "engine/Director.h"
 #include "engine/Sprite.h"
-#include "shell/ServicesCommon.h"
 #include "shell/SetRegistry.h"
 
 namespace {
@@ -22,22 +21,11 @@ GameSwitches HomeStyleSettings::switchesOf(const HomeStyleSet& set) {
 }
 
 SettingsGridProfile HomeStyleSettings::profileFor(const HomeStyleSet& set) {
-    const SetServices& services = SetServices::of(set.set);
-    SettingsGridProfile p(switchesOf(set));
+    SettingsGridProfile p = servicesProfile(set.set, switchesOf(set));
     const float x0 = middle(set.set);
     for (int c = 0; c < kColumns; ++c) p.columns.push_back((x0 + kFirstColumn + kColumnGap * c) * kLayoutFactor);
     for (float y : kRows) p.rows.push_back(y * kLayoutFactor);
     p.cells = set.cells;
-    p.innerScale = services.getScaleNeededForInnerLayer();
-    p.innerPosition = services.getLayerPositionForInnerLayer();
-    p.english = ServicesCommon::isEng();
-    if (!p.english) {
-        p.onText = services.localizedString("on");
-        p.offText = services.localizedString("off");
-    }
-    p.labelFont = services.localFont();
-    p.labelSize = 24;
-    p.labelsEveryFrame = true;
     p.veilPicture = "act_off.png";
     p.tapSound = set.tapSound;
     p.leaveSound = "button.wav";

@@ -1,7 +1,6 @@
 #include "shell/PartyStyleSettings.h"
 
 #include "engine/Sprite.h"
-#include "shell/ServicesCommon.h"
 #include "shell/SetRegistry.h"
 
 namespace {
@@ -15,24 +14,13 @@ constexpr int kRows = 3;
 }  // namespace
 
 SettingsGridProfile PartyStyleSettings::profileFor(const PartyStyleSet& set, const engine::Size& background) {
-    const SetServices& services = SetServices::of(set.set);
-    SettingsGridProfile p(set.switches);
+    SettingsGridProfile p = servicesProfile(set.set, set.switches);
     // The grid's corner is cut to whole units.
     const int x0 = static_cast<int>(background.width / 2 - kFirstColumn);
     const int y0 = static_cast<int>(background.height / 2 + set.topRowRise);
     for (int c = 0; c < kColumns; ++c) p.columns.push_back(static_cast<float>(x0) + kCellGap * static_cast<float>(c));
     for (int r = 0; r < kRows; ++r) p.rows.push_back(static_cast<float>(y0) - kCellGap * static_cast<float>(r));
     p.cells = set.cells;
-    p.innerScale = services.getScaleNeededForInnerLayer();
-    p.innerPosition = services.getLayerPositionForInnerLayer();
-    p.english = ServicesCommon::isEng();
-    if (!p.english) {
-        p.onText = services.localizedString("on");
-        p.offText = services.localizedString("off");
-    }
-    p.labelFont = services.localFont();
-    p.labelSize = 24;
-    p.labelsEveryFrame = true;
     p.veilPicture = "item_off.png";
     p.veilFromFrame = false;
     p.veilOffset = engine::Vec2(0, set.veilRise);

@@ -6,6 +6,7 @@
 #include "engine/Label.h"
 #include "engine/Layer.h"
 #include "engine/Sprite.h"
+#include "shell/ServicesCommon.h"
 
 namespace {
 constexpr float kBackgroundY = 320;
@@ -15,6 +16,22 @@ constexpr float kHintBoxHeight = 70;
 
 float SetSettingsGrid::middle(SetId set) {
     return engine::Director::shared().getWinSize().width / 2 / SetServices::of(set).getScaleNeededForInnerLayer();
+}
+
+SettingsGridProfile SetSettingsGrid::servicesProfile(SetId set, GameSwitches switches) {
+    const SetServices& services = SetServices::of(set);
+    SettingsGridProfile p(std::move(switches));
+    p.innerScale = services.getScaleNeededForInnerLayer();
+    p.innerPosition = services.getLayerPositionForInnerLayer();
+    p.english = ServicesCommon::isEng();
+    if (!p.english) {
+        p.onText = services.localizedString("on");
+        p.offText = services.localizedString("off");
+    }
+    p.labelFont = services.localFont();
+    p.labelSize = 24;
+    p.labelsEveryFrame = true;
+    return p;
 }
 
 void SetSettingsGrid::build(SetId set, SettingsGridProfile profile) {

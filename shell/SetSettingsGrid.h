@@ -19,6 +19,10 @@ protected:
     // on a window wider than the design the whole screen sits that margin right of the middle.
     static float middle(SetId set);
 
+    // What the set's services give the grid: the inner layer's place, the tiles' words outside
+    // English and their font, refreshed every frame.
+    static SettingsGridProfile servicesProfile(SetId set, GameSwitches switches);
+
     void build(SetId set, SettingsGridProfile profile);
 
     // Stands the background on the middle line in a layer of design units under the tiles.
