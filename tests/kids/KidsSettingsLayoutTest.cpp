@@ -25,19 +25,12 @@ const Cells& cellsOf(const KidsScreen& screen) {
 class KidsSettingsLayout : public testing_support::KidsSettingsHarness {
 protected:
     engine::Sprite* background(const KidsScreen& screen) const {
-        for (engine::Sprite* sprite : findAll<engine::Sprite>())
-            if (textureOf(sprite) == std::string(screen.setWord) + "_setting_bg.png") return sprite;
-        ADD_FAILURE() << "no background";
-        return nullptr;
+        return spriteShowing(std::string(screen.setWord) + "_setting_bg.png");
     }
-    static Vec2 world(engine::Node* node) { return node->getParent()->convertToWorldSpace(node->getPosition()); }
 };
 
 TEST_F(KidsSettingsLayout, TilesStandInTheirCellsWidenedAboutTheHalfWindowLine) {
-    struct Window {
-        float width, height;
-    };
-    for (const Window& w : {Window{1152, 640}, Window{2400, 1080}, Window{2048, 1536}}) {
+    for (const engine::Size& w : windows()) {
         setWindow(w.width, w.height);
         useKidsLanguage("en");
         for (const KidsScreen& screen : kidsScreens()) {
@@ -69,12 +62,7 @@ TEST_F(KidsSettingsLayout, TilesStandInTheirCellsWidenedAboutTheHalfWindowLine) 
             const float margin = (w.width - 1152 * s) / 2;
             EXPECT_NEAR(world(bg).x, w.width / 2 + margin, 0.01);
 
-            // The back button keeps its corner of the window, whatever the margin.
-            MenuItemSpriteScale* back = buttonShowing(std::string(screen.setWord) + "_bt_Back.png");
-            ASSERT_NE(back, nullptr);
-            EXPECT_NEAR(world(back).x, 48 * s, 0.01);
-            EXPECT_NEAR(world(back).y, w.height - 43 * s, 0.01);
-            EXPECT_FLOAT_EQ(back->getScale(), 0.7f);
+            expectBackInTheCorner(screen.setWord, s, w.height);
         }
     }
 }
@@ -107,66 +95,16 @@ TEST_F(KidsSettingsLayout, TheHintTakesEachSetsFormInEveryLanguage) {
             if (std::string(s.name) == c.screen) screen = &s;
         ASSERT_NE(screen, nullptr);
         showScreen(*screen);
-        engine::Sprite* bg = background(*screen);
-        ASSERT_NE(bg, nullptr);
-        const std::vector<engine::Label*> hints = labelsOn(bg);
-        ASSERT_EQ(hints.size(), 1u);
-        engine::Label* hint = hints.front();
-        const std::string language = c.language;
-        EXPECT_EQ(hint->getString(), language == "en"   ? "You can customize the game by turning each activity On or Off!"
-                                     : language == "fr" ? "Choisis les jeux"
-                                     : language == "ar" ? "alab"
-                                                        : "bazi");
-        EXPECT_EQ(hint->getFontSize(), c.size);
-        EXPECT_EQ(hint->getColor(), engine::Color3B(255, 0, 133));
-        EXPECT_EQ(hint->getZOrder(), 255);
-        const float width = kBackgroundSize.width;
-        EXPECT_EQ(hint->style().box, c.boxed ? engine::Size(width / 2, 70) : engine::Size());
-        if (c.boxed) {
-            EXPECT_EQ(hint->style().alignment, c.alignment);
-        }
-        EXPECT_NEAR(hint->getPositionX(), width * c.across + c.plus, 0.01);
-        EXPECT_EQ(hint->getPositionY(), c.y);
+        expectHint(background(*screen), c.language, c.size, c.boxed, c.alignment,
+                   Vec2(kBackgroundSize.width * c.across + c.plus, c.y));
     }
 }
 
 TEST_F(KidsSettingsLayout, TheMusicFollowsTheSwitchAndCookingAndColouringSetTheVolumesOnShow) {
-    struct Case {
-        const char* what;
-        bool musicSwitch;
-        bool alreadyPlaying;
-        bool starts;
-    };
-    const std::vector<Case> cases = {
-        {"switch on, silence", true, false, true},
-        {"switch on, music going on", true, true, false},
-        {"switch off", false, false, false},
-        {"switch off, music going on", false, true, false},
-    };
     for (const KidsScreen& screen : kidsScreens()) {
-        for (const Case& c : cases) {
-            SCOPED_TRACE(std::string(screen.name) + ": " + c.what);
-            store().setBool(std::string(screen.setWord) + "_options_sound", c.musicSwitch);
-            audio().stopBackgroundMusic();
-            if (c.alreadyPlaying) audio().playBackgroundMusic("other.mp3", true);
-            audio().setBackgroundMusicVolume(0.5f);
-            audio().setEffectsVolume(0.5f);
-            audio().clearRecord();
-
-            showScreen(screen);
-
-            const std::vector<std::string> started = audio().played("playMusic");
-            EXPECT_EQ(started, c.starts ? std::vector<std::string>{screen.music} : std::vector<std::string>{});
-            for (const engine::AudioCall& call : audio().record()) {
-                if (call.op == "playMusic") {
-                    EXPECT_TRUE(call.loop);
-                }
-            }
-            const float music = !screen.setsVolumesOnShow ? 0.5f : c.musicSwitch ? 1.f : 0.f;
-            EXPECT_EQ(audio().getBackgroundMusicVolume(), music);
-            EXPECT_EQ(audio().getEffectsVolume(), screen.setsVolumesOnShow ? 1.f : 0.5f);
-            EXPECT_EQ(audio().isBackgroundMusicPlaying(), c.starts || c.alreadyPlaying);
-        }
+        SCOPED_TRACE(screen.name);
+        expectMusicFollowsTheSwitch(std::string(screen.setWord) + "_options_sound", screen.music,
+                                    screen.setsVolumesOnShow, [&] { showScreen(screen); });
     }
 }
 

@@ -8,7 +8,6 @@
 
 namespace {
 
-using engine::Vec2;
 using testing_support::KidsScreen;
 using testing_support::kidsScreens;
 
@@ -24,11 +23,6 @@ protected:
         for (int game = 1; game <= screen.games; ++game)
             all += !store().has(key(screen, game)) ? '-' : store().getBool(key(screen, game)) ? '1' : '0';
         return all;
-    }
-    static std::string wordOn(engine::Node* tile) {
-        std::string words;
-        for (engine::Label* label : labelsOn(tile)) words += label->getString();
-        return words;
     }
 };
 
@@ -147,39 +141,15 @@ TEST_F(KidsSettings, EnglishTilesStayWithoutWordsInEveryFrame) {
 
 TEST_F(KidsSettings, ElsewhereEachTileReadsItsWordRefittedFromScaleOneEveryFrame) {
     useKidsLanguage("ge");
-    const float bound = kTileSize.width - 14;
     for (const KidsScreen& screen : kidsScreens()) {
         SCOPED_TRACE(screen.name);
         switchOnly(screen, {4});
         SettingsGrid* grid = showScreen(screen);
         frames(1);
-        for (int game = 1; game <= screen.games; ++game) {
-            SCOPED_TRACE(game);
-            engine::Label* label = grid->labelFor(game);
-            ASSERT_NE(label, nullptr);
-            EXPECT_EQ(label->getString(), game == 4 ? "eingeschaltet und bereit zum Spielen" : "ausgeschaltet und weggelegt");
-            EXPECT_EQ(label->getFontSize(), 24);
-            EXPECT_EQ(label->getPosition(), Vec2(kTileSize.width / 2, 18));
-            EXPECT_LT(label->getZOrder(), grid->veilFor(game)->getZOrder()) << "the veil covers the word";
-            EXPECT_EQ(textureOf(grid->tileFor(game)->getNormalImage()),
-                      std::string(screen.setWord) + "_l_act" + std::to_string(game) + ".png");
-            const float fitted = label->getScale();
-            EXPECT_LE(label->getContentSize().width * fitted, bound);
-            EXPECT_GT(label->getContentSize().width * (fitted + 0.01f), bound);
-        }
-
-        // A tap shows in the next frame, fitted again from scale 1; so does a stray scale.
-        engine::Label* label = grid->labelFor(9);
-        const float offScale = label->getScale();
-        tapTile(grid, 9);
-        frames(1);
-        EXPECT_EQ(label->getString(), "eingeschaltet und bereit zum Spielen");
-        EXPECT_FLOAT_EQ(label->getScale(), grid->labelFor(4)->getScale());
-        store().setBool(key(screen, 9), false);
-        label->setScale(0.1f);
-        frames(1);
-        EXPECT_EQ(label->getString(), "ausgeschaltet und weggelegt");
-        EXPECT_FLOAT_EQ(label->getScale(), offScale);
+        std::vector<int> games;
+        for (int game = 1; game <= screen.games; ++game) games.push_back(game);
+        expectWordsFollowEachFrame(grid, screen.setWord, games, 4, 9, kTileSize.width,
+                                   [&](int game) { return key(screen, game); });
     }
 }
 

@@ -5,7 +5,7 @@
 #include "engine/SpriteFrame.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/TextureCache.h"
-#include "letters/TitleMenuTestSupport.h"
+#include "kids/SettingsScreenHarness.h"
 #include "sets/colouring/Dravo_Settings.h"
 #include "sets/colouring/Dravo_Utilities.h"
 #include "sets/cooking/Orvi_Settings.h"
@@ -36,23 +36,16 @@ inline const std::vector<KidsScreen>& kidsScreens() {
     return screens;
 }
 
-// The same texts in the three sets' tables; the German words are too wide for a tile.
-constexpr const char* kKidsSettingsTable = R"({
-  "on": {"fr": "oui", "ge": "eingeschaltet und bereit zum Spielen", "ar": "naam", "fa": "bale"},
-  "off": {"fr": "non", "ge": "ausgeschaltet und weggelegt", "ar": "la", "fa": "na"},
-  "you_can_customize": {"fr": "Choisis les jeux", "ge": "Spiele", "ar": "alab", "fa": "bazi"}
-})";
-
 // The home, cooking and colouring settings with their pictures, frames and tables, the title
 // menus as named stand-ins and every game switched off.
-class KidsSettingsHarness : public TitleMenuHarness {
+class KidsSettingsHarness : public SettingsScreenHarness {
 protected:
     static constexpr engine::Size kTileSize{120, 100};
     static constexpr engine::Size kBackgroundSize{1200, 800};
 
     void SetUp() override {
-        TitleMenuHarness::SetUp();
-        for (const char* table : {"zornilka.j", "zororvi.j", "zordravo.j"}) writeFile(assets / table, kKidsSettingsTable);
+        SettingsScreenHarness::SetUp();
+        for (const char* table : {"zornilka.j", "zororvi.j", "zordravo.j"}) writeFile(assets / table, kSettingsWordsTable);
         for (const KidsScreen& screen : kidsScreens()) {
             const std::string prefix = std::string(screen.setWord) + "_";
             for (int game = 1; game <= screen.games; ++game)
@@ -84,17 +77,7 @@ protected:
     }
 
     // Shows the screen as its set's title menu does, with that set's pictures.
-    SettingsGrid* showScreen(const KidsScreen& screen) {
-        store().setString("active_game", screen.setWord);
-        show(screen.scene());
-        std::vector<SettingsGrid*> found = findAll<SettingsGrid>();
-        return found.size() == 1 ? found.front() : nullptr;
-    }
-    void tapTile(SettingsGrid* grid, int game) {
-        MenuItemSpriteScale* tile = grid->tileFor(game);
-        ASSERT_NE(tile, nullptr) << "no tile for game " << game;
-        tapItem(tile);
-    }
+    SettingsGrid* showScreen(const KidsScreen& screen) { return showSettings(screen.setWord, screen.scene); }
 };
 
 }  // namespace testing_support

@@ -48,19 +48,12 @@ const std::vector<Layout>& layouts() {
 class PartyAndNumbersSettingsLayout : public testing_support::PartyStyleSettingsHarness {
 protected:
     engine::Sprite* pictureShowing(const PartyStyleScreen& screen, const std::string& picture) const {
-        for (engine::Sprite* sprite : findAll<engine::Sprite>())
-            if (textureOf(sprite) == std::string(screen.setWord) + "_" + picture) return sprite;
-        ADD_FAILURE() << "no " << picture;
-        return nullptr;
+        return spriteShowing(std::string(screen.setWord) + "_" + picture);
     }
-    static Vec2 world(engine::Node* node) { return node->getParent()->convertToWorldSpace(node->getPosition()); }
 };
 
 TEST_F(PartyAndNumbersSettingsLayout, TilesStandInTheirCellsInTheBackgroundsOwnUnits) {
-    struct Window {
-        float width, height;
-    };
-    for (const Window& w : {Window{1152, 640}, Window{2400, 1080}, Window{2048, 1536}}) {
+    for (const engine::Size& w : windows()) {
         setWindow(w.width, w.height);
         usePartyStyleLanguage("en");
         for (const Layout& layout : layouts()) {
@@ -99,12 +92,7 @@ TEST_F(PartyAndNumbersSettingsLayout, TilesStandInTheirCellsInTheBackgroundsOwnU
             EXPECT_EQ(grid->tileFor(screen.first - 1), nullptr);
             EXPECT_EQ(grid->tileFor(screen.last + 1), nullptr);
 
-            // The back button keeps its corner of the window, whatever the margin.
-            MenuItemSpriteScale* back = buttonShowing(std::string(screen.setWord) + "_bt_Back.png");
-            ASSERT_NE(back, nullptr);
-            EXPECT_NEAR(world(back).x, 48 * s, 0.01);
-            EXPECT_NEAR(world(back).y, w.height - 43 * s, 0.01);
-            EXPECT_FLOAT_EQ(back->getScale(), 0.7f);
+            expectBackInTheCorner(screen.setWord, s, w.height);
         }
     }
 }
@@ -156,70 +144,22 @@ TEST_F(PartyAndNumbersSettingsLayout, TheHintTakesEachScreensFormInEveryLanguage
         usePartyStyleLanguage(c.language);
         const PartyStyleScreen& screen = screenNamed(c.screen);
         showScreen(screen);
-        engine::Sprite* bg = pictureShowing(screen, "bg_Intro.png");
-        ASSERT_NE(bg, nullptr);
-        const std::vector<engine::Label*> hints = labelsOn(bg);
-        ASSERT_EQ(hints.size(), 1u);
-        engine::Label* hint = hints.front();
-        const std::string language = c.language;
-        EXPECT_EQ(hint->getString(), language == "en"   ? "You can customize the game by turning each activity On or Off!"
-                                     : language == "fr" ? "Choisis les jeux"
-                                     : language == "ar" ? "alab"
-                                                        : "bazi");
-        EXPECT_EQ(hint->getFontSize(), c.size);
-        EXPECT_EQ(hint->getColor(), engine::Color3B(255, 0, 133));
-        EXPECT_EQ(hint->getZOrder(), 255);
-        const float width = kBackgroundSize.width;
-        EXPECT_EQ(hint->style().box, c.boxed ? engine::Size(width / 2, 70) : engine::Size());
-        if (c.boxed) {
-            EXPECT_EQ(hint->style().alignment, c.alignment);
-        }
-        EXPECT_NEAR(hint->getPositionX(), width * c.across, 0.01);
-        EXPECT_EQ(hint->getPositionY(), c.y);
+        expectHint(pictureShowing(screen, "bg_Intro.png"), c.language, c.size, c.boxed, c.alignment,
+                   Vec2(kBackgroundSize.width * c.across, c.y));
     }
 }
 
 TEST_F(PartyAndNumbersSettingsLayout, TheMusicFollowsTheScreensSwitchWhenShown) {
-    struct Case {
-        const char* what;
-        bool musicSwitch;
-        bool alreadyPlaying;
-        bool starts;
-    };
-    const std::vector<Case> cases = {
-        {"switch on, silence", true, false, true},
-        {"switch on, music going on", true, true, false},
-        {"switch off", false, false, false},
-        {"switch off, music going on", false, true, false},
-    };
     for (const PartyStyleScreen& screen : partyStyleScreens()) {
-        for (const Case& c : cases) {
-            SCOPED_TRACE(std::string(screen.name) + ": " + c.what);
-            store().clearAll();
-            store().setBool(screen.musicSwitch, c.musicSwitch);
-            // The other numbers menu's switch says the opposite.
-            store().setBool(screen.musicSwitch == std::string("Sulo1_options_sound") ? "Sulo2_options_sound"
-                                                                                     : "Sulo1_options_sound",
-                            !c.musicSwitch);
-            audio().stopBackgroundMusic();
-            if (c.alreadyPlaying) audio().playBackgroundMusic("other.mp3", true);
-            audio().setBackgroundMusicVolume(0.5f);
-            audio().setEffectsVolume(0.5f);
-            audio().clearRecord();
-
+        SCOPED_TRACE(screen.name);
+        store().clearAll();
+        // The other numbers menu's switch always says the opposite.
+        const std::string other =
+            screen.musicSwitch == std::string("Sulo1_options_sound") ? "Sulo2_options_sound" : "Sulo1_options_sound";
+        expectMusicFollowsTheSwitch(screen.musicSwitch, screen.music, true, [&] {
+            store().setBool(other, !store().getBool(screen.musicSwitch));
             showScreen(screen);
-
-            EXPECT_EQ(audio().played("playMusic"), c.starts ? std::vector<std::string>{screen.music}
-                                                            : std::vector<std::string>{});
-            for (const engine::AudioCall& call : audio().record()) {
-                if (call.op == "playMusic") {
-                    EXPECT_TRUE(call.loop);
-                }
-            }
-            EXPECT_EQ(audio().getBackgroundMusicVolume(), c.musicSwitch ? 1.f : 0.f);
-            EXPECT_EQ(audio().getEffectsVolume(), 1.f);
-            EXPECT_EQ(audio().isBackgroundMusicPlaying(), c.starts || c.alreadyPlaying);
-        }
+        });
     }
 }
 

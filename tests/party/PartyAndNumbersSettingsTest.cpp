@@ -8,7 +8,6 @@
 
 namespace {
 
-using engine::Vec2;
 using testing_support::PartyStyleScreen;
 using testing_support::partyStyleScreens;
 
@@ -20,11 +19,6 @@ protected:
         for (int game = 1; game <= 34; ++game)
             all += !store().has(key(screen, game)) ? '-' : store().getBool(key(screen, game)) ? '1' : '0';
         return all;
-    }
-    static std::string wordOn(engine::Node* tile) {
-        std::string words;
-        for (engine::Label* label : labelsOn(tile)) words += label->getString();
-        return words;
     }
 };
 
@@ -141,41 +135,16 @@ TEST_F(PartyAndNumbersSettings, EnglishTilesStayWithoutWordsInEveryFrame) {
 
 TEST_F(PartyAndNumbersSettings, ElsewhereEachTileReadsItsWordRefittedFromScaleOneEveryFrame) {
     usePartyStyleLanguage("ge");
-    const float bound = kTileSize.width - 14;
     for (const PartyStyleScreen& screen : partyStyleScreens()) {
         SCOPED_TRACE(screen.name);
         const int on = screen.first + 3;
         switchOnly({on});
         SettingsGrid* grid = showScreen(screen);
         frames(1);
-        for (int game = screen.first; game <= screen.last; ++game) {
-            SCOPED_TRACE(game);
-            engine::Label* label = grid->labelFor(game);
-            ASSERT_NE(label, nullptr);
-            EXPECT_EQ(label->getString(), game == on ? "eingeschaltet und bereit zum Spielen" : "ausgeschaltet und weggelegt");
-            EXPECT_EQ(label->getFontSize(), 24);
-            EXPECT_EQ(label->getPosition(), Vec2(kTileSize.width / 2, 18));
-            EXPECT_LT(label->getZOrder(), grid->veilFor(game)->getZOrder()) << "the veil covers the word";
-            EXPECT_EQ(textureOf(grid->tileFor(game)->getNormalImage()),
-                      std::string(screen.setWord) + "_l_act" + std::to_string(game) + ".png");
-            const float fitted = label->getScale();
-            EXPECT_LE(label->getContentSize().width * fitted, bound);
-            EXPECT_GT(label->getContentSize().width * (fitted + 0.01f), bound);
-        }
-
-        // A tap shows in the next frame, fitted again from scale 1; so does a change elsewhere.
-        const int tapped = screen.last;
-        engine::Label* label = grid->labelFor(tapped);
-        const float offScale = label->getScale();
-        tapTile(grid, tapped);
-        frames(1);
-        EXPECT_EQ(label->getString(), "eingeschaltet und bereit zum Spielen");
-        EXPECT_FLOAT_EQ(label->getScale(), grid->labelFor(on)->getScale());
-        store().setBool(key(screen, tapped), false);
-        label->setScale(0.1f);
-        frames(1);
-        EXPECT_EQ(label->getString(), "ausgeschaltet und weggelegt");
-        EXPECT_FLOAT_EQ(label->getScale(), offScale);
+        std::vector<int> games;
+        for (int game = screen.first; game <= screen.last; ++game) games.push_back(game);
+        expectWordsFollowEachFrame(grid, screen.setWord, games, on, screen.last, kTileSize.width,
+                                   [&](int game) { return key(screen, game); });
     }
 }
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/TextureCache.h"
-#include "letters/TitleMenuTestSupport.h"
+#include "kids/SettingsScreenHarness.h"
 #include "sets/numbers/Sulo_Settings1.h"
 #include "sets/numbers/Sulo_Settings2.h"
 #include "sets/numbers/Sulo_Utilities.h"
@@ -36,13 +36,6 @@ inline const std::vector<PartyStyleScreen>& partyStyleScreens() {
     return screens;
 }
 
-// The same texts in both sets' tables; the German words are too wide for a tile.
-constexpr const char* kPartyStyleTable = R"({
-  "on": {"fr": "oui", "ge": "eingeschaltet und bereit zum Spielen", "ar": "naam", "fa": "bale"},
-  "off": {"fr": "non", "ge": "ausgeschaltet und weggelegt", "ar": "la", "fa": "na"},
-  "you_can_customize": {"fr": "Choisis les jeux", "ge": "Spiele", "ar": "alab", "fa": "bazi"}
-})";
-
 // The radio frames' sheet: two frames side by side on one picture.
 constexpr const char* kRadioSheet = R"(<?xml version="1.0" encoding="UTF-8"?>
 <plist version="1.0"><dict>
@@ -60,7 +53,7 @@ constexpr const char* kRadioSheet = R"(<?xml version="1.0" encoding="UTF-8"?>
 
 // The party and numbers settings with their pictures, radio sheet and tables, the title menus
 // as named stand-ins and every game switched off.
-class PartyStyleSettingsHarness : public TitleMenuHarness {
+class PartyStyleSettingsHarness : public SettingsScreenHarness {
 protected:
     static constexpr engine::Size kTileSize{120, 100};
     // Odd halves, so the grid's corner is cut to whole units.
@@ -68,8 +61,8 @@ protected:
     static constexpr engine::Size kBoySize{200, 300};
 
     void SetUp() override {
-        TitleMenuHarness::SetUp();
-        for (const char* table : {"zortalo.j", "sulo.j"}) writeFile(assets / table, kPartyStyleTable);
+        SettingsScreenHarness::SetUp();
+        for (const char* table : {"zortalo.j", "sulo.j"}) writeFile(assets / table, kSettingsWordsTable);
         writeFile(assets / "Nilka_Settings.plist", kRadioSheet);
         engine::TextureCache& textures = engine::TextureCache::shared();
         textures.addVirtual("Nilka_Settings.png", {120, 60});
@@ -117,17 +110,7 @@ protected:
     }
 
     // Shows the screen as its title menu does, with that set's pictures.
-    SettingsGrid* showScreen(const PartyStyleScreen& screen) {
-        store().setString("active_game", screen.setWord);
-        show(screen.scene());
-        std::vector<SettingsGrid*> found = findAll<SettingsGrid>();
-        return found.size() == 1 ? found.front() : nullptr;
-    }
-    void tapTile(SettingsGrid* grid, int game) {
-        MenuItemSpriteScale* tile = grid->tileFor(game);
-        ASSERT_NE(tile, nullptr) << "no tile for game " << game;
-        tapItem(tile);
-    }
+    SettingsGrid* showScreen(const PartyStyleScreen& screen) { return showSettings(screen.setWord, screen.scene); }
 };
 
 }  // namespace testing_support
