@@ -10,7 +10,9 @@
 #include "sets/letters/CatchConnectSpellCatalog.h"
 #include "sets/letters/LettersTracingCatalog.h"
 #include "sets/letters/Vesk_MainMenu.h"
+#include "sets/numbers/NumbersCatalog.h"
 #include "sets/numbers/Sulo_Game_Faster_Slower.h"
+#include "sets/party/PartyCatalog.h"
 #include "shell/SetRegistry.h"
 #include "shell/ShellCatalog.h"
 #include "shell/StaticIds.h"
@@ -31,6 +33,7 @@ void registerCooking() {
 }
 
 void registerNumbers() {
+    NumbersCatalog::registerAll();
     SetRegistry::registerStaticId(StaticIds::kFasterSlowerEngineSound, &Sulo_Game_Faster_Slower::engineSound);
 }
 
@@ -43,5 +46,6 @@ void SetCatalog::registerAll() {
     HomeCatalog::registerAll();
     registerCooking();
     ColouringCatalog::registerAll();
+    PartyCatalog::registerAll();
     registerNumbers();
 }

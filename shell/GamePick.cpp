@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <iterator>
 #include <string>
-#include <vector>
 
 #include "engine/Log.h"
 #include "engine/Random.h"
@@ -13,7 +12,16 @@
 
 namespace {
 
-std::vector<int> switchedOn(const GameSwitches& switches) {
+std::vector<int> offered(const GameSwitches& switches, const GameTable& games) {
+    const std::vector<int> on = GamePick::switchedOn(switches);
+    std::vector<int> built;
+    std::copy_if(on.begin(), on.end(), std::back_inserter(built), [&](int n) { return games.has(n); });
+    return built.empty() ? on : built;
+}
+
+}  // namespace
+
+std::vector<int> GamePick::switchedOn(const GameSwitches& switches) {
     std::vector<int> on;
     for (int n = switches.first(); n <= switches.last(); ++n)
         if (switches.isOn(n)) on.push_back(n);
@@ -23,27 +31,23 @@ std::vector<int> switchedOn(const GameSwitches& switches) {
     return on;
 }
 
-std::vector<int> offered(const GameSwitches& switches, const GameTable& games) {
-    const std::vector<int> on = switchedOn(switches);
-    std::vector<int> built;
-    std::copy_if(on.begin(), on.end(), std::back_inserter(built), [&](int n) { return games.has(n); });
-    return built.empty() ? on : built;
+int GamePick::draw(const GameSwitches& switches) {
+    const uint32_t range = static_cast<uint32_t>(switches.last() - switches.first() + 1);
+    return switches.first() + static_cast<int>(engine::Random::arc4random() % range);
 }
-
-}  // namespace
 
 int GamePick::next(const GameSwitches& switches, const GameTable& games, int last) {
     const std::vector<int> candidates = offered(switches, games);
-    const uint32_t range = static_cast<uint32_t>(switches.last() - switches.first() + 1);
-    auto draw = [&] { return switches.first() + static_cast<int>(engine::Random::arc4random() % range); };
+    // One draw is made even when only one game can come, so the random stream moves alike.
+    if (candidates.size() == 1) draw(switches);
+    return among(candidates, switches, last);
+}
+
+int GamePick::among(const std::vector<int>& candidates, const GameSwitches& switches, int last) {
+    if (candidates.size() == 1) return candidates.front();
     auto fits = [&](int n) {
         return n != last && std::find(candidates.begin(), candidates.end(), n) != candidates.end();
     };
-
-    // One draw is made even when only one game can come, so the random stream moves alike.
-    const int first = draw();
-    if (candidates.size() == 1) return candidates.front();
-    if (fits(first)) return first;
     const std::string what = "GamePick " + switches.prefix();
-    return DrawAgain::until(draw, fits, switches.first(), switches.last(), what.c_str());
+    return DrawAgain::until([&] { return draw(switches); }, fits, switches.first(), switches.last(), what.c_str());
 }

@@ -56,6 +56,12 @@ void KidsTitleMenu::build() {
     makeMusicSwitch();
     addMusicSwitchMenu(kMenuZ);
     finishBuilding();
+    if (profile_.fromMenu) *profile_.fromMenu = true;
+}
+
+void KidsTitleMenu::onExit() {
+    if (profile_.fromMenu) *profile_.fromMenu = false;
+    TitleMenu::onExit();
 }
 
 void KidsTitleMenu::loadFrames() const {
@@ -121,7 +127,10 @@ void KidsTitleMenu::menuPlay(engine::Ref*) {
     if (engine::KeyValueStore::shared().getBool(music.switchKey) && !audio.isBackgroundMusicPlaying())
         audio.playBackgroundMusic(music.music, true);
     click();
-    engine::Director::shared().replaceScene(profile_.playScene());
+    if (profile_.playStep)
+        profile_.playStep();
+    else
+        engine::Director::shared().replaceScene(profile_.playScene());
 }
 
 void KidsTitleMenu::menuSettings(engine::Ref*) {

@@ -21,6 +21,8 @@ public:
     // How far the children start beyond the window's left edge, and the logo's rest above its bottom.
     static constexpr float kSlideMargin = 25;
 
+    void onExit() override;
+
     void menuPlay(engine::Ref* item);
     void menuSettings(engine::Ref* item);
 

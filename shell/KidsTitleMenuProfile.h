@@ -17,6 +17,7 @@ class Scene;
 // and the rest of the title menu's settings.
 struct KidsTitleMenuProfile {
     using SceneFactory = engine::Scene* (*)();
+    using Step = void (*)();
 
     // Added to the frame cache in this order; the set's other screens take their frames from them.
     std::vector<std::string> spriteSheets;
@@ -52,6 +53,10 @@ struct KidsTitleMenuProfile {
     // What Play and the settings button open.
     SceneFactory playScene = nullptr;
     SceneFactory settingsScene = nullptr;
+    // Set: Play takes this step of the set's play chain in place of opening playScene.
+    Step playStep = nullptr;
+    // Set: the menu class's flag, true from the menu's building until it leaves the screen.
+    bool* fromMenu = nullptr;
 
     TitleMenuSettings menu;
 
@@ -59,4 +64,16 @@ struct KidsTitleMenuProfile {
     // store page behind the review button and after the review's yes, and "Zor" and the word in
     // the mail subject.
     static TitleMenuSettings menuFor(const std::string& setWord, const std::string& jingle, const std::string& music);
+    // The same with each part named: the music switch's key, the word of the store page and the
+    // product in the mail subject.
+    static TitleMenuSettings menuWith(const std::string& musicSwitch, const std::string& jingle,
+                                      const std::string& music, const std::string& storeWord,
+                                      const std::string& product);
+
+    // The layout of the menus whose games run under the game overlay (party, numbers): the
+    // children's sheet and the reward's "wings", "bg.png", "intro_kids.png" 20 points up, the
+    // logo rising 35 points in from the window's left edge, and the panel in the given colour,
+    // its left edge panelUnits design units right of Play's middle.
+    static KidsTitleMenuProfile overlaySetLayout(const std::string& logo, const engine::Color3B& panel,
+                                                 float panelUnits);
 };

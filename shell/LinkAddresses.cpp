@@ -15,7 +15,7 @@ std::map<std::string, std::string>& addresses() {
 const std::vector<std::string>& LinkAddresses::names() {
     static const std::vector<std::string> all = [] {
         std::vector<std::string> n = {kSupportEmail, kMakerSite, kProgramStorePage};
-        for (const char* set : {"Vesk", "Pemb", "Nilka", "Orvi", "Dravo", "Talo", "Sulo"})
+        for (const char* set : {"Vesk", "Pemb", "Nilka", "Orvi", "Dravo", "Talo", "Sulo", "Sulo2"})
             n.push_back(std::string(kStorePagePrefix) + set);
         for (const char* page : {kSocialPage, kPhotoPage, kVideoChannel, kPrivacyPolicy, kInstructions})
             n.push_back(page);
