@@ -130,6 +130,7 @@ TEST_F(ShellServices, InnerLayerIsScaledToFitAndCentred) {
         {"Dravo_Utilities", 1152, 640, 1, {0, 0}, "BOO 2"},
         {"Dravo_Utilities", 1024, 768, 0.888889f, {0, 99.5556f}, "BOO 2"},
         {"Dravo_Utilities", 2400, 1080, 1.6875f, {228, 0}, "BOO 1 : 2400.000000 , 1152.000000, 624.000000"},
+        {"Talo_Utilities", 1152, 640, 1, {0, 0}, "BOO 2"},
         {"Talo_Utilities", 2304, 1080, 1.6875f, {180, 0}, "BOO 1 : 2304.000000 , 1152.000000, 576.000000"},
         {"Sulo_Utilities", 1280, 720, 1.11111f, {0, 4.44444f}, "BOO 2"},
         {"Sulo_Utilities", 1024, 768, 0.888889f, {0, 99.5556f}, "BOO 2"},
