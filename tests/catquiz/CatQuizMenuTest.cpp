@@ -223,15 +223,7 @@ TEST_F(CatQuizMenu, ThePlayLabelFollowsTheLanguage) {
         SCOPED_TRACE(c.language);
         useQuizLanguage(c.language);
         ASSERT_NE(showMenu(), nullptr);
-        std::vector<engine::Label*> labels = labelsOn(menu->getPlayButton());
-        if (!c.text) {
-            EXPECT_TRUE(labels.empty());
-            continue;
-        }
-        ASSERT_EQ(labels.size(), 1u);
-        EXPECT_EQ(labels[0]->getString(), c.text);
-        EXPECT_EQ(labels[0]->getFontSize(), c.size);
-        EXPECT_EQ(labels[0]->getFontName(), "RussoOne-Regular.ttf");
+        expectPlayLabel(menu->getPlayButton(), c.text, c.size);
     }
 }
 

@@ -219,17 +219,10 @@ TEST_F(KidsTitleMenuLayout, ThePlayLabelComesFromTheSetsGamesTable) {
         SCOPED_TRACE(std::string(c.word) + " in " + c.language);
         useKidsLanguage(c.language);
         ASSERT_NE(showMenu(testing_support::kidsMenu(c.word)), nullptr);
-        std::vector<engine::Label*> labels = labelsOn(menu->getPlayButton());
-        if (!c.text) {
-            EXPECT_TRUE(labels.empty());
-            continue;
-        }
-        ASSERT_EQ(labels.size(), 1u);
-        EXPECT_EQ(labels[0]->getString(), c.text);
-        EXPECT_EQ(labels[0]->getFontSize(), c.size);
-        EXPECT_EQ(labels[0]->getFontName(), "RussoOne-Regular.ttf");
-        EXPECT_NEAR(labels[0]->getScale(), c.scale, 1e-4);
-        EXPECT_EQ(labels[0]->getPosition(), Vec2(menu->getPlayButton()->getContentSize().width / 2, 48));
+        engine::Label* label = expectPlayLabel(menu->getPlayButton(), c.text, c.size);
+        if (!label) continue;
+        EXPECT_NEAR(label->getScale(), c.scale, 1e-4);
+        EXPECT_EQ(label->getPosition(), Vec2(menu->getPlayButton()->getContentSize().width / 2, 48));
     }
 }
 
@@ -246,13 +239,8 @@ TEST_F(KidsTitleMenuLayout, BuildingLoadsTheSetsSheetsAndTheRewardsWings) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.word);
+        knowOnlyTheWingFrames();
         engine::SpriteFrameCache& frames = engine::SpriteFrameCache::shared();
-        frames.removeSpriteFrames();
-        engine::AnimationCache::shared().purge();
-        for (const char* name : {"wings1.png", "wings2.png"}) {
-            engine::Texture2D* texture = engine::TextureCache::shared().addVirtual(name, engine::Size(40, 40));
-            frames.addSpriteFrame(engine::SpriteFrame::create(texture, engine::Rect(0, 0, 40, 40)), name);
-        }
         logs().clear();
         ASSERT_NE(showMenu(testing_support::kidsMenu(c.word)), nullptr);
         // No sheet is shipped here: each is asked for, in order, and logged as missing.

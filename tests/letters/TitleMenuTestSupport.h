@@ -2,12 +2,15 @@
 #include <string>
 #include <vector>
 
+#include "engine/AnimationCache.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/Label.h"
 #include "engine/MenuItem.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
+#include "engine/SpriteFrame.h"
+#include "engine/SpriteFrameCache.h"
 #include "engine/TextureCache.h"
 #include "harness/TempDir.h"
 #include "shell/AssetNames.h"
@@ -69,6 +72,33 @@ protected:
         for (engine::Node* child : node->getChildren())
             if (auto* label = dynamic_cast<engine::Label*>(child)) labels.push_back(label);
         return labels;
+    }
+
+    // The label on a Play button: none when text is null, else one label of the text at the
+    // size, in the sets' own font. The label, or null.
+    static engine::Label* expectPlayLabel(engine::Node* play, const char* text, float size) {
+        std::vector<engine::Label*> labels = labelsOn(play);
+        if (!text) {
+            EXPECT_TRUE(labels.empty());
+            return nullptr;
+        }
+        EXPECT_EQ(labels.size(), 1u);
+        if (labels.size() != 1) return nullptr;
+        EXPECT_EQ(labels[0]->getString(), text);
+        EXPECT_EQ(labels[0]->getFontSize(), size);
+        EXPECT_EQ(labels[0]->getFontName(), "RussoOne-Regular.ttf");
+        return labels[0];
+    }
+
+    // No sprite frame but "wings1.png" and "wings2.png", and no named animation.
+    static void knowOnlyTheWingFrames() {
+        engine::SpriteFrameCache& frames = engine::SpriteFrameCache::shared();
+        frames.removeSpriteFrames();
+        engine::AnimationCache::shared().purge();
+        for (const char* name : {"wings1.png", "wings2.png"}) {
+            engine::Texture2D* texture = engine::TextureCache::shared().addVirtual(name, engine::Size(40, 40));
+            frames.addSpriteFrame(engine::SpriteFrame::create(texture, engine::Rect(0, 0, 40, 40)), name);
+        }
     }
 
     static std::string textureOf(engine::Node* image) {

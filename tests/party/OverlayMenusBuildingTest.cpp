@@ -4,10 +4,7 @@
 
 #include "OverlayMenusHarness.h"
 #include "engine/AnimationCache.h"
-#include "engine/Label.h"
 #include "engine/LayerColor.h"
-#include "engine/SpriteFrame.h"
-#include "engine/SpriteFrameCache.h"
 #include "sets/SetCatalog.h"
 #include "sets/numbers/Sulo_Settings1.h"
 #include "sets/numbers/Sulo_Settings2.h"
@@ -111,13 +108,7 @@ TEST_F(OverlayMenusBuilding, EachMenuShowsItsLogoPanelAndNewGameButtonAndPlaysIt
 TEST_F(OverlayMenusBuilding, BuildingLoadsTheChildrensSheetAndTheRewardsWings) {
     for (const OverlayMenu& m : overlayMenus()) {
         SCOPED_TRACE(m.name);
-        engine::SpriteFrameCache& frames = engine::SpriteFrameCache::shared();
-        frames.removeSpriteFrames();
-        engine::AnimationCache::shared().purge();
-        for (const char* name : {"wings1.png", "wings2.png"}) {
-            engine::Texture2D* texture = engine::TextureCache::shared().addVirtual(name, engine::Size(40, 40));
-            frames.addSpriteFrame(engine::SpriteFrame::create(texture, engine::Rect(0, 0, 40, 40)), name);
-        }
+        knowOnlyTheWingFrames();
         logs().clear();
         ASSERT_NE(showMenu(m), nullptr);
         EXPECT_EQ(logs().count("SpriteFrameCache: cannot read sheet 'boygirl.plist'"), 1u);
@@ -173,15 +164,7 @@ TEST_F(OverlayMenusBuilding, PlayCarriesTheCatQuizsGamesLabelOutsideEnglish) {
             SCOPED_TRACE(std::string(m.name) + " in " + c.language);
             useLanguage(c.language);
             ASSERT_NE(showMenu(m), nullptr);
-            std::vector<engine::Label*> labels = labelsOn(menu->getPlayButton());
-            if (!c.text) {
-                EXPECT_TRUE(labels.empty());
-                continue;
-            }
-            ASSERT_EQ(labels.size(), 1u);
-            EXPECT_EQ(labels[0]->getString(), c.text);
-            EXPECT_EQ(labels[0]->getFontSize(), c.size);
-            EXPECT_EQ(labels[0]->getFontName(), "RussoOne-Regular.ttf");
+            expectPlayLabel(menu->getPlayButton(), c.text, c.size);
         }
     }
 }
