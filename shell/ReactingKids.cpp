@@ -47,6 +47,7 @@ void ReactingKids::addTo(engine::Node* layer, const Layering& z) {
 
 void ReactingKids::show(Look look) {
     if (!boy_) return;
+    if (frozen_ && (look == Look::Rest || look == Look::Right)) return;
     boy_->setSpriteFrame(frame(lookOf("boy", look)));
     girl_->setSpriteFrame(frame(lookOf("girl", look)));
 }

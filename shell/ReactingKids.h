@@ -9,7 +9,8 @@ class Sprite;
 // The two children who react to the answers, a boy and a girl, each with a blink picture: their
 // looks (at rest, right, won, wrong), the blink loop and the jump of a won game. The layer that
 // shows them adds them where its own layout puts them; the loop runs on that layer's timers and
-// ends with it.
+// ends with it. Once frozen (a song's celebration) they keep their look against the rest and
+// right looks for good; a wrong look still shows, and then stays.
 class ReactingKids {
 public:
     enum class Look { Rest = 1, Right = 2, Won = 3, Wrong = 4 };
@@ -35,7 +36,10 @@ public:
     // Adds the boy and the girl at rest, eyes open, to the layer; the caller places them.
     void addTo(engine::Node* layer, const Layering& z);
 
+    // Ignored while frozen for the rest and right looks.
     void show(Look look);
+    void freeze() { frozen_ = true; }
+    bool isFrozen() const { return frozen_; }
     // The first blink after kFirstBlink, then one every 2 to 4 s for as long as the layer runs.
     void startBlinking();
     void blink();
@@ -55,4 +59,5 @@ private:
     engine::Sprite* girl_ = nullptr;
     engine::Sprite* boyBlink_ = nullptr;
     engine::Sprite* girlBlink_ = nullptr;
+    bool frozen_ = false;
 };

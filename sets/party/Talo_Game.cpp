@@ -1,0 +1,24 @@
+#include "sets/party/Talo_Game.h"
+
+const GameOverlayProfile& Talo_Game::profile() {
+    static const GameOverlayProfile party{
+        "Talo",
+        SetId::Party,
+        1,  // first game
+        18,  // last game
+        // One title menu. Its chain is hooked up once the party title menu is built.
+        {OverlayMenu{18, "Talo_options_sound", "music.mp3", {}, {}}},
+        "bg.png",  // background
+        1.4f,  // background scale
+        "bg-overlay.png",  // inlay
+        2.25f,  // inlay scale
+        false,  // the music switch off leaves the music as it is
+        false,  // the buttons are silent: the way back plays the menu's sound
+        false,  // no step log lines
+    };
+    return party;
+}
+
+Talo_Game* Talo_Game::create() { return engine::makeAutoreleased<Talo_Game>(); }
+
+Talo_Game::Talo_Game() : GameOverlay(profile()) {}

@@ -1,0 +1,114 @@
+#pragma once
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "engine/Label.h"
+#include "engine/ParticleSystem.h"
+#include "engine/Scene.h"
+#include "engine/TextureCache.h"
+#include "sets/numbers/Sulo_Utilities.h"
+#include "sets/party/Talo_Utilities.h"
+#include "shell/GameOverlay.h"
+#include "shell/MenuItemSpriteScale.h"
+#include "shell/OverlayGame.h"
+#include "PlayHarness.h"
+
+namespace testing_support {
+
+// A party or numbers game that only writes down each call of its spoken question.
+class OverlayTestGame : public OverlayGame {
+public:
+    OverlayTestGame(SetId set, int id) : OverlayGame(set, id) {}
+    static OverlayTestGame* create(SetId set, int id) { return engine::makeAutoreleased<OverlayTestGame>(set, id); }
+    void startGameSound(float dt) override { questions.push_back(dt); }
+
+    std::vector<float> questions;
+};
+
+// An overlay of a set's profile; the song games' jump is open to the tests.
+class TestOverlay : public GameOverlay {
+public:
+    explicit TestOverlay(const GameOverlayProfile& profile) : GameOverlay(profile) {}
+    using GameOverlay::jump;
+};
+
+// A game of the party or numbers set under its overlay in a clean engine: the children's frames,
+// the bar, buttons and backgrounds, lasting star and stamp effects, English, every music switch
+// on. The overlay's play chain is the test's: each menu's next step and way back write
+// "next <menu>" and "back <menu>" (menus counted from 1) into chainCalls.
+class OverlayHarness : public PlayHarness {
+protected:
+    void SetUp() override {
+        PlayHarness::SetUp();
+        for (const char* picture : {"bt_Speaker.png", "bg.png", "bg-overlay.png"})
+            engine::TextureCache::shared().addVirtual(picture, engine::Size(100, 60));
+        for (const char* music : {"Talo_options_sound", "Sulo1_options_sound", "Sulo2_options_sound"})
+            store().setBool(music, true);
+    }
+
+    // The language for the app and both sets, with their tables read again.
+    void speak(const char* code) {
+        useLanguage(code);
+        Talo_Utilities::initUtilities();
+        Sulo_Utilities::initUtilities();
+    }
+
+    // A copy of the set's profile whose menus call the recorders.
+    const GameOverlayProfile& recordingProfile(const GameOverlayProfile& base) {
+        profiles_.push_back(base);
+        GameOverlayProfile& profile = profiles_.back();
+        for (size_t i = 0; i < profile.menus.size(); ++i) {
+            const std::string menu = std::to_string(i + 1);
+            profile.menus[i].nextGame = [this, menu] { chainCalls.push_back("next " + menu); };
+            profile.menus[i].back = [this, menu] { chainCalls.push_back("back " + menu); };
+        }
+        return profile;
+    }
+
+    // Shows the game under a recording overlay of the set's profile, as the play chain leaves it:
+    // "gameChosen" the game's id (unless given), the scene shown for one frame.
+    template <class Game>
+    Game* showUnderOverlay(Game* game, const GameOverlayProfile& base, int chosen = -1) {
+        store().setInt("gameChosen", chosen < 0 ? game->getGameId() : chosen);
+        overlay_ = engine::makeAutoreleased<TestOverlay>(recordingProfile(base));
+        show(OverlayGame::sceneWith(game, overlay_));
+        return game;
+    }
+
+    TestOverlay* overlay() const { return overlay_; }
+
+    // Both children show frame n ("boy<n>.png", "girl<n>.png").
+    bool look(int n) {
+        ReactingKids& kids = overlay_->getKids();
+        return shows(kids.getBoy(), "boy" + std::to_string(n) + ".png") &&
+               shows(kids.getGirl(), "girl" + std::to_string(n) + ".png");
+    }
+
+    // The overlay's particle systems at z: its star bursts at 500, the won game's stamps at 0.
+    std::vector<engine::ParticleSystem*> particlesAt(int z) const {
+        std::vector<engine::ParticleSystem*> found;
+        for (engine::Node* child : overlay_->getChildren())
+            if (auto* p = dynamic_cast<engine::ParticleSystem*>(child); p && p->getZOrder() == z) found.push_back(p);
+        return found;
+    }
+    std::vector<engine::ParticleSystem*> stars() const { return particlesAt(GameOverlay::kParticleZ); }
+    std::vector<engine::ParticleSystem*> stamps() const { return particlesAt(0); }
+
+    std::vector<engine::Label*> questionLabels() const {
+        std::vector<engine::Label*> found;
+        for (engine::Node* child : overlay_->getChildren())
+            if (auto* label = dynamic_cast<engine::Label*>(child)) found.push_back(label);
+        return found;
+    }
+
+    bool pending(void (GameOverlay::*step)(float)) const { return overlay_->isScheduled(step); }
+
+    std::vector<std::string> chainCalls;
+
+private:
+    std::deque<GameOverlayProfile> profiles_;
+    TestOverlay* overlay_ = nullptr;
+};
+
+}  // namespace testing_support
