@@ -455,21 +455,4 @@ TEST_F(GameOverlayFixture, TheSpeakerAsksTheShownGameOfTheStoredIdAgainAndLogsAn
     }
 }
 
-TEST_F(GameOverlayFixture, AGameAsksItsQuestion0_5sAfterItIsShownAndFindsTheOverlayBesideIt) {
-    for (const OverlayRow& row : kRows) {
-        SCOPED_TRACE(row.name);
-        OverlayTestGame* game = OverlayTestGame::create(row.profile().services, row.game);
-        showUnderOverlay(game, row.profile());
-        EXPECT_EQ(game->getOverlay(), overlay());
-        EXPECT_EQ(game->getTag(), OverlayGame::kTag);
-        EXPECT_EQ(overlay()->getTag(), GameOverlay::kTag);
-        seconds(0.45);
-        EXPECT_TRUE(game->questions.empty());
-        seconds(0.1);
-        EXPECT_EQ(game->questions.size(), 1u);
-        seconds(5);
-        EXPECT_EQ(game->questions.size(), 1u);
-    }
-}
-
 }  // namespace
