@@ -11,8 +11,10 @@
 #include "sets/letters/LettersTracingCatalog.h"
 #include "sets/letters/Vesk_MainMenu.h"
 #include "sets/numbers/NumbersCatalog.h"
+#include "sets/numbers/NumbersGamesCatalog.h"
 #include "sets/numbers/Sulo_Game_Faster_Slower.h"
 #include "sets/party/PartyCatalog.h"
+#include "sets/party/PartyGamesCatalog.h"
 #include "shell/SetRegistry.h"
 #include "shell/ShellCatalog.h"
 #include "shell/StaticIds.h"
@@ -34,6 +36,7 @@ void registerCooking() {
 
 void registerNumbers() {
     NumbersCatalog::registerAll();
+    NumbersGamesCatalog::registerAll();
     SetRegistry::registerStaticId(StaticIds::kFasterSlowerEngineSound, &Sulo_Game_Faster_Slower::engineSound);
 }
 
@@ -47,5 +50,6 @@ void SetCatalog::registerAll() {
     registerCooking();
     ColouringCatalog::registerAll();
     PartyCatalog::registerAll();
+    PartyGamesCatalog::registerAll();
     registerNumbers();
 }
