@@ -156,4 +156,27 @@ TEST_F(OverlayGameFixture, AGameWithoutAnOverlayBesideItLogsAndStillAsksItsQuest
     EXPECT_EQ(game->questions.size(), 1u);
 }
 
+TEST_F(OverlayGameFixture, LeavingDuringTheCelebrationDropsEveryTimerAndTouchAndFreesBothLayers) {
+    for (const SetRow& set : kSets) {
+        SCOPED_TRACE(set.name);
+        engine::RefPtr<TouchingGame> game(engine::makeAutoreleased<TouchingGame>(set.profile().services));
+        showUnderOverlay(game.get(), set.profile());
+        engine::RefPtr<GameOverlay> shown(overlay());
+        shown->setGameQuestion("Which one?", "unused");
+        shown->rightAnswer();
+        shown->preFinalAnswer();
+        seconds(1);
+        ASSERT_TRUE(pending(&GameOverlay::randomGame));
+
+        show(engine::Scene::create());
+        seconds(5);
+        EXPECT_TRUE(chainCalls.empty());
+        EXPECT_FALSE(shown->isScheduled(&GameOverlay::randomGame));
+        EXPECT_FALSE(shown->isScheduled(&GameOverlay::resetKids));
+        EXPECT_FALSE(engine::TouchDispatcher::shared().isRegistered(game.get()));
+        EXPECT_EQ(game->referenceCount(), 1u);
+        EXPECT_EQ(shown->referenceCount(), 1u);
+    }
+}
+
 }  // namespace
