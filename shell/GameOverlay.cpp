@@ -191,25 +191,21 @@ void GameOverlay::particle(const engine::Vec2& at) {
     addChild(stars, kParticleZ);
 }
 
-void GameOverlay::randomGame(float) {
-    const OverlayMenu& menu = menuOfChosenGame();
-    if (!menu.nextGame) {
-        engine::log("%s: no play chain to go on with; the game stays", profile_.setWord);
+void GameOverlay::callChain(const std::function<void()>& step, const char* what) const {
+    if (!step) {
+        engine::log("%s: no %s hooked up; the game stays", profile_.setWord, what);
         return;
     }
-    menu.nextGame();
+    step();
 }
+
+void GameOverlay::randomGame(float) { callChain(menuOfChosenGame().nextGame, "next step of the play chain"); }
 
 void GameOverlay::btnTappedBack(engine::Ref*) {
     if (profile_.buttonsClick) audio().playEffect("click.mp3");
     const int game = chosenGame();
     if (profile_.logsSteps) engine::log("GOING BACK : %i", game);
-    const OverlayMenu& menu = menuOf(game);
-    if (!menu.back) {
-        engine::log("%s: no title menu to go back to; the game stays", profile_.setWord);
-        return;
-    }
-    menu.back();
+    callChain(menuOf(game).back, "way back to the title menu");
 }
 
 void GameOverlay::repeatGameSound(engine::Ref*) {

@@ -129,6 +129,8 @@ private:
     // The menu of a game id (ids below the first menu's count as its own).
     const OverlayMenu& menuOf(int game) const;
     const OverlayMenu& menuOfChosenGame() const;
+    // Runs a step of the menu's chain; one that is not hooked up is logged and skipped.
+    void callChain(const std::function<void()>& step, const char* what) const;
 
     const GameOverlayProfile& profile_;
     engine::Size visible_;

@@ -27,8 +27,13 @@ public:
     static constexpr float kSpeakerDt = 0.01f;
 
     // A new scene of the game (tag 1) and its overlay (tag 2), both anchored at their origin and
-    // scaled as the set's inner layer. Sets wrap it so that a game's scene() is one line.
+    // scaled as the set's inner layer.
     static engine::Scene* sceneWith(OverlayGame* game, GameOverlay* overlay);
+    // The same with a new game and a new overlay of the set: a game's whole scene().
+    template <class Game, class Overlay>
+    static engine::Scene* sceneOf() {
+        return sceneWith(Game::create(), Overlay::create());
+    }
     // The window in a set's design units ("retina" would double it; it is never set).
     static engine::Size visibleSizeOf(SetId set);
 

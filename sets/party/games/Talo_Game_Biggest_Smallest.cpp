@@ -23,7 +23,7 @@ float wrongGiftScale() { return (static_cast<float>(engine::Random::arc4random()
 
 }  // namespace
 
-engine::Scene* Talo_Game_Biggest_Smallest::scene() { return Talo_Game::sceneOf<Talo_Game_Biggest_Smallest>(); }
+engine::Scene* Talo_Game_Biggest_Smallest::scene() { return sceneOf<Talo_Game_Biggest_Smallest, Talo_Game>(); }
 
 Talo_Game_Biggest_Smallest* Talo_Game_Biggest_Smallest::create() {
     return engine::makeAutoreleased<Talo_Game_Biggest_Smallest>();
