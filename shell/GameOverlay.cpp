@@ -79,16 +79,16 @@ void GameOverlay::onEnter() {
     addBackground();
 }
 
-const OverlayMenu& GameOverlay::menuOf(int game) const {
-    for (const OverlayMenu& menu : profile_.menus)
+const GameOverlayMenu& GameOverlay::menuOf(int game) const {
+    for (const GameOverlayMenu& menu : profile_.menus)
         if (game <= menu.lastGame) return menu;
     return profile_.menus.back();
 }
 
-const OverlayMenu& GameOverlay::menuOfChosenGame() const { return menuOf(chosenGame()); }
+const GameOverlayMenu& GameOverlay::menuOfChosenGame() const { return menuOf(chosenGame()); }
 
 void GameOverlay::startMusic() {
-    const OverlayMenu& menu = menuOfChosenGame();
+    const GameOverlayMenu& menu = menuOfChosenGame();
     if (store().getBool(menu.musicSwitch)) {
         if (!audio().isBackgroundMusicPlaying()) audio().playBackgroundMusic(menu.music, true);
         audio().setBackgroundMusicVolume(kMusicVolume);

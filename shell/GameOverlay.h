@@ -16,7 +16,7 @@ class MenuItemSpriteScale;
 
 // One title menu whose games an overlay serves: the music they play under and the menu's play
 // chain.
-struct OverlayMenu {
+struct GameOverlayMenu {
     // The menu serves the game ids up to this one; the last menu of a set also every larger id.
     int lastGame;
     const char* musicSwitch;
@@ -37,7 +37,7 @@ struct GameOverlayProfile {
     int firstGame;
     int lastGame;
     // In the order of their ids.
-    std::vector<OverlayMenu> menus;
+    std::vector<GameOverlayMenu> menus;
     // Laid into the game layer when the scene is shown, anchored at its origin, and a picture
     // centred on it (none when null).
     const char* background;
@@ -127,8 +127,8 @@ private:
     void addBackground();
     void addStamps();
     // The menu of a game id (ids below the first menu's count as its own).
-    const OverlayMenu& menuOf(int game) const;
-    const OverlayMenu& menuOfChosenGame() const;
+    const GameOverlayMenu& menuOf(int game) const;
+    const GameOverlayMenu& menuOfChosenGame() const;
     // Runs a step of the menu's chain; one that is not hooked up is logged and skipped.
     void callChain(const std::function<void()>& step, const char* what) const;
 

@@ -1,13 +1,14 @@
 #include "sets/party/Talo_Game.h"
 
+#include "sets/party/Talo_MainMenu.h"
+
 const GameOverlayProfile& Talo_Game::profile() {
     static const GameOverlayProfile party{
         "Talo",
         SetId::Party,
         1,  // first game
         18,  // last game
-        // One title menu. Its chain is hooked up once the party title menu is built.
-        {OverlayMenu{18, "Talo_options_sound", "music.mp3", {}, {}}},
+        {GameOverlayMenu{18, "Talo_options_sound", "music.mp3", &Talo_MainMenu::gameRandom, &Talo_MainMenu::gameBack}},
         "bg.png",  // background
         1.4f,  // background scale
         "bg-overlay.png",  // inlay

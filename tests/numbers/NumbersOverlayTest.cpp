@@ -2,6 +2,8 @@
 #include <vector>
 
 #include "sets/numbers/Sulo_Game.h"
+#include "sets/numbers/Sulo_MainMenu1.h"
+#include "sets/numbers/Sulo_MainMenu2.h"
 #include "sets/party/Talo_Game.h"
 #include "shell/OverlayHarness.h"
 
@@ -41,6 +43,26 @@ TEST_F(NumbersOverlay, OnlyTheNumbersOverlayLogsItsCelebrationAndItsReturnToRest
         overlay()->preFinalAnswer();
         seconds(0.9);
         EXPECT_EQ(logs().count("FINAL"), numbers ? 1u : 0u);
+    }
+}
+
+TEST_F(NumbersOverlay, TheBackButtonReturnsToTheTitleMenuOfTheGamesMenu) {
+    struct Row {
+        int game;
+        bool first;
+    };
+    for (const Row& r : {Row{18, true}, Row{19, false}}) {
+        SCOPED_TRACE(r.game);
+        store().setInt("gameChosen", r.game);
+        store().setInt("nb_wins_sulo_1", 2);
+        show(OverlayGame::sceneWith(OverlayTestGame::create(SetId::Numbers, r.game), Sulo_Game::create()));
+        auto* shown = dynamic_cast<Sulo_Game*>(running()->getChildByTag(GameOverlay::kTag));
+        ASSERT_NE(shown, nullptr);
+        tapNode(shown->getBackButton());
+        frames(1);
+        EXPECT_EQ(findAll<Sulo_MainMenu1>().size(), r.first ? 1u : 0u);
+        EXPECT_EQ(findAll<Sulo_MainMenu2>().size(), r.first ? 0u : 1u);
+        EXPECT_EQ(store().getInt("nb_wins_sulo_1"), 0);
     }
 }
 
