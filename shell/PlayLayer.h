@@ -84,6 +84,9 @@ public:
     // A wrong answer's shake, which moves nothing.
     void shake() {}
 
+    // Margins of the window around the design area, in design units.
+    engine::Vec2 margins() const;
+
     GameHost* getHost() const { return host_; }
     engine::Sprite* getBackground() const { return background_; }
     engine::Sprite* getTitleBar() const { return titleBar_; }
@@ -99,8 +102,6 @@ private:
     void addBackground();
     void pickGame();
     void goOn();
-    // Margins of the window around the design area, in design units.
-    engine::Vec2 margins() const;
     void addKids();
     void addTitleBar();
     void addBackMenu();
