@@ -9,7 +9,7 @@
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
 #include "sets/catquiz/Pemb_CardGrid.h"
-#include "sets/catquiz/Pemb_PairDeal.h"
+#include "shell/PairDeal.h"
 #include "sets/catquiz/Pemb_Utilities.h"
 #include "shell/DrawAgain.h"
 #include "shell/Remainder.h"
@@ -22,7 +22,7 @@ void play(const std::string& sound) { engine::AudioEngine::shared().playEffect(s
 }  // namespace
 
 std::vector<int> Pemb_NamedPickQuestion::scatter(int cards, int lowest, int range) {
-    const std::vector<int> numbers = Pemb_PairDeal::pictures(cards, lowest, range);
+    const std::vector<int> numbers = PairDeal::pictures(cards, lowest, range);
     std::vector<int> slots(static_cast<size_t>(std::max(cards, 0)), lowest);
     std::vector<bool> taken(slots.size(), false);
     for (int number : numbers) {

@@ -10,7 +10,7 @@
 #include "engine/Menu.h"
 #include "engine/Random.h"
 #include "engine/SpriteFrameCache.h"
-#include "sets/catquiz/Pemb_PairDeal.h"
+#include "shell/PairDeal.h"
 #include "sets/catquiz/Pemb_Utilities.h"
 #include "shell/Wiggle.h"
 
@@ -38,10 +38,10 @@ void Pemb_PairQuestion::dealCards() {
     const PairQuestionProfile::Layout& grid = layout();
     pairsToFind_ = grid.pairs;
     cardCount_ = 2 * grid.pairs;
-    const std::vector<Pemb_PairDeal::Slot> slots =
-        Pemb_PairDeal::slots(Pemb_PairDeal::pictures(grid.pairs, profile_.lowestNumber, profile_.numberRange), cardCount_);
+    const std::vector<PairDeal::Slot> slots =
+        PairDeal::slots(PairDeal::pictures(grid.pairs, profile_.lowestNumber, profile_.numberRange), cardCount_);
     for (int slot = 0; slot < cardCount_; ++slot) {
-        const Pemb_PairDeal::Slot& dealt = slots[static_cast<size_t>(slot)];
+        const PairDeal::Slot& dealt = slots[static_cast<size_t>(slot)];
         Pemb_Card* card = makeCard(dealt.number, dealt.firstOfPair);
         card->setScale(grid.scale);
         card->setCardID(slot);

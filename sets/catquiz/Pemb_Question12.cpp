@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "sets/catquiz/Pemb_PairDeal.h"
+#include "shell/PairDeal.h"
 #include "sets/catquiz/Pemb_Utilities.h"
 
 namespace {
@@ -44,7 +44,7 @@ Pemb_Question12::Pemb_Question12() : Pemb_NamedPickQuestion(profile()) {}
 Pemb_Question12* Pemb_Question12::create() { return engine::makeAutoreleased<Pemb_Question12>(); }
 
 // Slot by slot, a digit not shown yet.
-std::vector<int> Pemb_Question12::deal(int cards, int) { return Pemb_PairDeal::pictures(cards, 0, kDigits); }
+std::vector<int> Pemb_Question12::deal(int cards, int) { return PairDeal::pictures(cards, 0, kDigits); }
 
 std::string Pemb_Question12::frameFor(int number) const { return Pemb_Utilities::append("", number, ".png"); }
 

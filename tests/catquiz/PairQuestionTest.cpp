@@ -6,7 +6,7 @@
 #include "engine/Label.h"
 #include "engine/ParticleSystem.h"
 #include "engine/Random.h"
-#include "sets/catquiz/Pemb_PairDeal.h"
+#include "shell/PairDeal.h"
 #include "sets/catquiz/Pemb_Question3.h"
 #include "shell/DrawAgain.h"
 
@@ -170,10 +170,10 @@ TEST_F(PairQuestion, TheDealEndsWhateverTheStreamOrTheSizes) {
         logs().clear();
         Random::clearScripts();
         Random::scriptArc4(c.draws);
-        const std::vector<Pemb_PairDeal::Slot> dealt =
-            Pemb_PairDeal::slots(Pemb_PairDeal::pictures(c.count, c.lowest, c.range), c.cardCount);
+        const std::vector<PairDeal::Slot> dealt =
+            PairDeal::slots(PairDeal::pictures(c.count, c.lowest, c.range), c.cardCount);
         std::vector<int> numbers;
-        for (const Pemb_PairDeal::Slot& slot : dealt) numbers.push_back(slot.number);
+        for (const PairDeal::Slot& slot : dealt) numbers.push_back(slot.number);
         EXPECT_EQ(numbers, c.numbers);
         EXPECT_TRUE(logs().contains(c.logged));
     }
@@ -181,7 +181,7 @@ TEST_F(PairQuestion, TheDealEndsWhateverTheStreamOrTheSizes) {
 
 TEST_F(PairQuestion, AnEmptyPoolGivesTheLowestNumber) {
     Random::scriptArc4({7, 9});
-    EXPECT_EQ(Pemb_PairDeal::pictures(2, 3, 0), std::vector<int>({3, 3}));
+    EXPECT_EQ(PairDeal::pictures(2, 3, 0), std::vector<int>({3, 3}));
     EXPECT_TRUE(logs().contains("pictures repeat"));
 }
 

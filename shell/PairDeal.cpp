@@ -1,4 +1,4 @@
-#include "sets/catquiz/Pemb_PairDeal.h"
+#include "shell/PairDeal.h"
 
 #include <algorithm>
 
@@ -8,23 +8,23 @@
 #include "shell/FreeSlots.h"
 #include "shell/Remainder.h"
 
-std::vector<int> Pemb_PairDeal::pictures(int count, int lowest, int range) {
+std::vector<int> PairDeal::pictures(int count, int lowest, int range) {
     return DrawAgain::distinct(
         count, [&] { return Remainder::of(engine::Random::arc4random(), range) + lowest; }, lowest,
-        lowest + std::max(range, 0) - 1, "Pemb_PairDeal pictures");
+        lowest + std::max(range, 0) - 1, "PairDeal pictures");
 }
 
-std::vector<Pemb_PairDeal::Slot> Pemb_PairDeal::slots(const std::vector<int>& pictures, int cardCount) {
+std::vector<PairDeal::Slot> PairDeal::slots(const std::vector<int>& pictures, int cardCount) {
     FreeSlots free(cardCount);
     std::vector<Slot> dealt(static_cast<size_t>(free.count()));
     for (int number : pictures) {
         for (bool first : {true, false}) {
             if (free.freeCount() == 0) {
-                engine::log("Pemb_PairDeal: no free slot left for picture %i", number);
+                engine::log("PairDeal: no free slot left for picture %i", number);
                 return dealt;
             }
             const int slot = free.take([&] { return Remainder::of(engine::Random::arc4random(), cardCount); },
-                                       "Pemb_PairDeal slots");
+                                       "PairDeal slots");
             dealt[static_cast<size_t>(slot)] = Slot{number, first};
         }
     }
