@@ -5,6 +5,7 @@
 
 #include "engine/Random.h"
 #include "sets/catquiz/Pemb_Utilities.h"
+#include "shell/LetterSound.h"
 
 namespace {
 
@@ -37,9 +38,6 @@ int next(int n) { return n % kLetters + 1; }
 
 std::string capital(int number) { return std::string(1, static_cast<char>('A' + std::clamp(number, 1, kLetters) - 1)); }
 
-// Only these languages have letter recordings of their own; the others say the English letter.
-bool hasOwnLetters(const std::string& code) { return code == "ge" || code == "fr" || code == "bp" || code == "sp"; }
-
 }  // namespace
 
 Pemb_Question13::Pemb_Question13() : Pemb_NamedPickQuestion(profile()) {}
@@ -55,10 +53,7 @@ std::vector<int> Pemb_Question13::deal(int cards, int) {
 
 std::string Pemb_Question13::frameFor(int number) const { return Pemb_Utilities::append("l", number, ".png"); }
 
-std::string Pemb_Question13::soundFor(int number) const {
-    const std::string plain = Pemb_Utilities::append("l", number, ".mp3");
-    return hasOwnLetters(Pemb_Utilities::languageString()) ? Pemb_Utilities::localizedSound(plain) : plain;
-}
+std::string Pemb_Question13::soundFor(int number) const { return LetterSound::of(number); }
 
 int Pemb_Question13::drawVariant() const { return static_cast<int>(engine::Random::arc4random() % 3); }
 
