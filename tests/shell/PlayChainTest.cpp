@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <set>
@@ -108,9 +109,9 @@ TEST_F(PlayChain, TheColouringSetTurnsAPageAtEveryPick) {
         SCOPED_TRACE(set.name);
         audio().clearRecord();
         show(set.scene());
+        // The game picked may ask its question at once; only the page is the pick's own.
         const std::vector<std::string> played = effects();
-        EXPECT_EQ(played, std::string(set.name) == "colouring" ? std::vector<std::string>{"page.mp3"}
-                                                               : std::vector<std::string>{});
+        EXPECT_EQ(std::count(played.begin(), played.end(), "page.mp3"), std::string(set.name) == "colouring" ? 1 : 0);
     }
 }
 
