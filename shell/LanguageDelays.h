@@ -23,6 +23,8 @@ public:
     float forLanguage(const std::string& code) const;
     // The same without the log line, for callers that treat a missing row in their own way.
     Delay lookup(const std::string& code) const;
+    // What a code without a row waits.
+    float defaultSeconds() const { return fallback_; }
 
 private:
     std::vector<Row> rows_;

@@ -1,8 +1,35 @@
 #include "sets/colouring/Dravo_Games.h"
 
+#include "sets/colouring/Dravo_GameLayer.h"
+#include "sets/colouring/Dravo_ItemChoice.h"
+#include "shell/ColouringTapGame.h"
 #include "shell/GameTable.h"
+
+namespace {
+
+AnswerItem* makeItem(engine::Node* normal, engine::Node* selected, ColouringTapGame* game) {
+    return Dravo_ItemChoice::itemWithSprites(normal, selected, game, &ColouringTapGame::answer);
+}
+
+// Outside a colouring play layer (logged by the lookup) the first crayon's.
+engine::Color3B activeColour(ColouringTapGame* game) {
+    Dravo_GameLayer* layer = PlayLayer::of<Dravo_GameLayer>(game);
+    return layer ? layer->getActiveColor() : Dravo_GameLayer::kColours[0];
+}
+
+}  // namespace
 
 const GameTable& Dravo_Games::table() {
     static const GameTable games{};
     return games;
+}
+
+const GameFrameProfile& Dravo_Games::frame() {
+    static const GameFrameProfile colouring{SetId::Colouring, 0};
+    return colouring;
+}
+
+const ColouringTapProfile& Dravo_Games::taps() {
+    static const ColouringTapProfile colouring{frame(), &makeItem, &activeColour};
+    return colouring;
 }

@@ -1,9 +1,16 @@
 #pragma once
 
 class GameTable;
+struct ColouringTapProfile;
+struct GameFrameProfile;
 
-// The colouring set's games by number, 18 in all when every one is built.
+// The colouring set's games by number, 18 in all when every one is built, the frame they share
+// and what their find-and-colour taps need of the set.
 class Dravo_Games {
 public:
     static const GameTable& table();
+    // The colouring texts and font; the title among the game's pictures at the default draw order.
+    static const GameFrameProfile& frame();
+    // The set's answer items, and the colour of the play layer's active crayon.
+    static const ColouringTapProfile& taps();
 };
