@@ -5,6 +5,7 @@
 
 #include "shell/PairDeal.h"
 #include "sets/catquiz/Pemb_Utilities.h"
+#include "shell/SpokenNames.h"
 
 namespace {
 
@@ -48,9 +49,7 @@ std::vector<int> Pemb_Question12::deal(int cards, int) { return PairDeal::pictur
 
 std::string Pemb_Question12::frameFor(int number) const { return Pemb_Utilities::append("", number, ".png"); }
 
-std::string Pemb_Question12::soundFor(int number) const {
-    return Pemb_Utilities::localizedSound(Pemb_Utilities::append("", number, ".mp3"));
-}
+std::string Pemb_Question12::soundFor(int number) const { return SpokenNames::number(number); }
 
 int Pemb_Question12::drawVariant() const { return 0; }
 

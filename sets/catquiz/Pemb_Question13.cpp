@@ -5,7 +5,7 @@
 
 #include "engine/Random.h"
 #include "sets/catquiz/Pemb_Utilities.h"
-#include "shell/LetterSound.h"
+#include "shell/SpokenNames.h"
 
 namespace {
 
@@ -53,7 +53,7 @@ std::vector<int> Pemb_Question13::deal(int cards, int) {
 
 std::string Pemb_Question13::frameFor(int number) const { return Pemb_Utilities::append("l", number, ".png"); }
 
-std::string Pemb_Question13::soundFor(int number) const { return LetterSound::of(number); }
+std::string Pemb_Question13::soundFor(int number) const { return SpokenNames::letter(number); }
 
 int Pemb_Question13::drawVariant() const { return static_cast<int>(engine::Random::arc4random() % 3); }
 

@@ -1,5 +1,14 @@
 #include "sets/colouring/Dravo_Games.h"
 
+#include "sets/colouring/Dravo_Game1.h"
+#include "sets/colouring/Dravo_Game10.h"
+#include "sets/colouring/Dravo_Game2.h"
+#include "sets/colouring/Dravo_Game4.h"
+#include "sets/colouring/Dravo_Game5.h"
+#include "sets/colouring/Dravo_Game6.h"
+#include "sets/colouring/Dravo_Game7.h"
+#include "sets/colouring/Dravo_Game8.h"
+#include "sets/colouring/Dravo_Game9.h"
 #include "sets/colouring/Dravo_GameLayer.h"
 #include "sets/colouring/Dravo_ItemChoice.h"
 #include "shell/ColouringTapGame.h"
@@ -20,7 +29,11 @@ engine::Color3B activeColour(ColouringTapGame* game) {
 }  // namespace
 
 const GameTable& Dravo_Games::table() {
-    static const GameTable games{};
+    static const GameTable games{
+        {1, &GameTable::make<Dravo_Game1>},   {2, &GameTable::make<Dravo_Game2>}, {4, &GameTable::make<Dravo_Game4>},
+        {5, &GameTable::make<Dravo_Game5>},   {6, &GameTable::make<Dravo_Game6>}, {7, &GameTable::make<Dravo_Game7>},
+        {8, &GameTable::make<Dravo_Game8>},   {9, &GameTable::make<Dravo_Game9>}, {10, &GameTable::make<Dravo_Game10>},
+    };
     return games;
 }
 

@@ -2,13 +2,13 @@
 
 #include "sets/home/Nilka_Utilities.h"
 #include "shell/FlipCard.h"
-#include "shell/LetterSound.h"
+#include "shell/SpokenNames.h"
 
 namespace {
 
 PairCardLook letters(int value, bool) {
     return {FlipCard::kBackFrame, FlipCard::kBackFrame, Nilka_Utilities::append("vesk", value, ".png"),
-            LetterSound::of(value)};
+            SpokenNames::letter(value)};
 }
 
 // Face down; a matched pair waits 0.35 s before it fades, and after every pair the cards

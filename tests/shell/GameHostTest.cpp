@@ -31,7 +31,10 @@ protected:
         seconds(0.45);
         audio().clearRecord();
         Random::clearScripts();
-        return playLayer()->getHost();
+        GameHost* host = playLayer()->getHost();
+        // The game's question may have a part still to come on the host; the timelines start from none.
+        host->unschedule(&GameHost::playScheduledSound);
+        return host;
     }
     ReactingKids& kids() { return playLayer()->getKids(); }
     bool look(int n) {

@@ -109,9 +109,14 @@ TEST_F(PlayChain, TheColouringSetTurnsAPageAtEveryPick) {
         SCOPED_TRACE(set.name);
         audio().clearRecord();
         show(set.scene());
-        // The game picked may ask its question at once; only the page is the pick's own.
+        // Before the game's own question, if the set has games.
         const std::vector<std::string> played = effects();
-        EXPECT_EQ(std::count(played.begin(), played.end(), "page.mp3"), std::string(set.name) == "colouring" ? 1 : 0);
+        const bool colouring = std::string(set.name) == "colouring";
+        EXPECT_EQ(std::count(played.begin(), played.end(), "page.mp3"), colouring ? 1 : 0);
+        if (colouring) {
+            ASSERT_FALSE(played.empty());
+            EXPECT_EQ(played.front(), "page.mp3");
+        }
     }
 }
 

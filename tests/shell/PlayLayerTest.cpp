@@ -137,9 +137,10 @@ TEST_F(PlayLayerScreen, TheChildrenBlinkTogetherFirstAfter0_4sThenAfterEachDrawn
     for (const PlaySet& set : threeSets()) {
         SCOPED_TRACE(set.name);
         store().setInt("lastQuestionNumber", 0);
-        engine::Random::clearScripts();
-        engine::Random::scriptArc4({0, 1});  // the pick, then a pause of 3 s
         show(set.scene());
+        // After the pick and the game's own draws: a pause of 3 s.
+        engine::Random::clearScripts();
+        engine::Random::scriptArc4({1});
         ReactingKids& kids = playLayer()->getKids();
         auto eyesShut = [&] { return kids.getBoyBlink()->isVisible() && kids.getGirlBlink()->isVisible(); };
         auto eyesOpen = [&] { return !kids.getBoyBlink()->isVisible() && !kids.getGirlBlink()->isVisible(); };
