@@ -14,6 +14,7 @@
 #include "sets/colouring/Dravo_Game7.h"
 #include "sets/colouring/Dravo_Game8.h"
 #include "sets/colouring/Dravo_Game9.h"
+#include "shell/DrawAgain.h"
 #include "shell/MenuItemSpriteScale.h"
 #include "kids/ColouringGamesHarness.h"
 
@@ -101,6 +102,38 @@ TEST_F(ColouringTapGames, TheScriptedDrawsGiveTheItemsTheRightOneTheTitleAndTheQ
                   row.names.empty() ? ColouringTapGame::Naming::Silent : ColouringTapGame::Naming::Named);
         EXPECT_EQ(game->getTitleLabel()->getString(), row.title);
         EXPECT_EQ(effects(), (std::vector<std::string>{"page.mp3", row.question}));
+    }
+}
+
+TEST_F(ColouringTapGames, ADrawAgainThatNeverFitsTakesTheSmallestFreshValueAndIsLogged) {
+    const std::vector<uint32_t> stuck(DrawAgain::kMostDraws, 0);
+    auto script = [&](std::vector<uint32_t> before, int stuckRuns, std::vector<uint32_t> after) {
+        for (int i = 0; i < stuckRuns; ++i) before.insert(before.end(), stuck.begin(), stuck.end());
+        before.insert(before.end(), after.begin(), after.end());
+        return before;
+    };
+    struct Case {
+        int game;
+        std::vector<uint32_t> draws;
+        std::vector<std::string> frames;
+    };
+    const Case cases[] = {
+        // The animal, the odd one stuck on the same, then its place.
+        {4, script({0}, 1, {1}), {"an1.png", "an2.png", "an1.png", "an1.png"}},
+        // The design and the first height, then the other two heights stuck on the first.
+        {5, script({0, 0}, 2, {}), {"r1a.png", "r1b.png", "r1c.png"}},
+        // The first number, the other two stuck on it, then the right place and the kind.
+        {10, script({0}, 2, {0, 1}), {"2.png", "3.png", "4.png"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.game);
+        logs().clear();
+        ColouringTapGame* game = showNumber(c.game, c.draws);
+        ASSERT_NE(game, nullptr);
+        const std::vector<AnswerItem*> items = itemsOf(game);
+        ASSERT_EQ(items.size(), c.frames.size());
+        for (size_t i = 0; i < items.size(); ++i) EXPECT_TRUE(pictured(items[i], c.frames[i])) << i;
+        EXPECT_TRUE(logs().contains("no fitting draw"));
     }
 }
 
