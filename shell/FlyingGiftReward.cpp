@@ -20,6 +20,7 @@
 #include "shell/LabelFit.h"
 #include "shell/ServicesCommon.h"
 #include "shell/StickerBoard.h"
+#include "shell/Vesk_Utilities.h"
 
 using engine::Vec2;
 
@@ -32,6 +33,8 @@ constexpr float kTitleBelowTop = 43;
 constexpr float kTitleWidth = 830;
 constexpr float kTitleSize = 40;
 constexpr float kFarAway = 10000;
+constexpr float kCaptionWidth = 750;
+constexpr float kCaptionSize = 40;
 
 engine::ParticleSystem* burstAt(const Vec2& at) {
     engine::ParticleSystem* burst = engine::ParticleSystem::create("big_explosion.plist");
@@ -67,12 +70,31 @@ void FlyingGiftReward::addBackdrop(const std::string& file, int z) {
     addChild(backdrop, z);
 }
 
+void FlyingGiftReward::addBackdropFromCorner(const std::string& file, float scale, const Vec2& at) {
+    engine::Sprite* backdrop = engine::Sprite::create(file);
+    backdrop->setScale(scale);
+    backdrop->setAnchorPoint(Vec2(0, 0));
+    backdrop->setPosition(at);
+    addChild(backdrop);
+}
+
 void FlyingGiftReward::addTitleUnderTop(const std::string& text, bool shrink, const engine::Color3B& colour) {
     engine::Label* title = engine::Label::create(text, "GROBOLDpro.ttf", kTitleSize);
     title->setColor(colour);
     title->setPosition(kDesignCentre.x, kDesignHeight - getPositionY() / getScale() - kTitleBelowTop);
     if (shrink) LabelFit::shrinkToWidth(title, kTitleWidth);
     addChild(title, kTitleZ);
+}
+
+void FlyingGiftReward::addCatchGiftCaption(const engine::Color3B& colour, float belowTop) {
+    const bool english = Vesk_Utilities::isEng();
+    const std::string text = english ? "Catch your flying gift!" : Vesk_Utilities::localizedString("catch_flying_gift");
+    engine::Label* caption = engine::Label::create(text, Vesk_Utilities::localFont(), kCaptionSize);
+    caption->setColor(colour);
+    if (!english) LabelFit::shrinkToWidth(caption, kCaptionWidth);
+    const engine::Size visible = InnerLayer::visibleArea();
+    caption->setPosition(visible.width / 2, visible.height - belowTop);
+    addChild(caption);
 }
 
 void FlyingGiftReward::warmUpBurst() { addChild(burstAt(Vec2(kFarAway, kFarAway)), 0); }
@@ -122,7 +144,10 @@ int FlyingGiftReward::stickerNumber(const engine::MenuItem* gift) const {
     return gift->getTag();
 }
 
-Vec2 FlyingGiftReward::stickerPlace(const Vec2& caughtAt) const {
+Vec2 FlyingGiftReward::stickerPlace(const engine::MenuItem* gift, const engine::Node* sticker) const {
+    Vec2 caughtAt = gift->getPosition();
+    if (profile_.stickerAbovePrize)
+        caughtAt.y += sticker->getContentSize().height - gift->getContentSize().height / 2;
     if (!profile_.stickerBounds) return caughtAt;
     const engine::Rect& bounds = *profile_.stickerBounds;
     const Vec2 at(std::max(bounds.minX(), std::min(caughtAt.x, bounds.maxX())),
@@ -139,8 +164,8 @@ void FlyingGiftReward::tappedGift(engine::Ref* sender) {
     }
     unschedule(&FlyingGiftReward::spawnStamp);
     const int number = stickerNumber(gift);
-    const Vec2 at = stickerPlace(gift->getPosition());
     engine::Node* sticker = makeSticker(number);
+    const Vec2 at = stickerPlace(gift, sticker);
     sticker->setPosition(at);
     addChild(sticker, kStickerZ);
     board_.add(makeRecord(at, number));

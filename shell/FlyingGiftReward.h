@@ -42,6 +42,9 @@ public:
         bool stickersAreFrames = true;
         // Above 0, the catch draws the sticker from 1 to this; otherwise the prize's tag is it.
         int stickerKinds = 0;
+        // The sticker rises from where the prize was caught by its own height less half the
+        // prize's, before it is kept inside the bounds.
+        bool stickerAbovePrize = false;
         // Where a caught sticker may lie, edges included; none: where the prize was caught.
         std::optional<engine::Rect> stickerBounds;
         // What the catch plays once the prize has gone; the applause has already started.
@@ -62,8 +65,13 @@ protected:
     void drawBoard();
     // A picture at the design area's centre, at the scale the sticker screens give it.
     void addBackdrop(const std::string& file, int z = 0);
+    // A picture from its lower-left corner, placed at a point.
+    void addBackdropFromCorner(const std::string& file, float scale, const engine::Vec2& at);
     // The title under the top of the design area; a translation is shrunk to fit.
     void addTitleUnderTop(const std::string& text, bool shrink, const engine::Color3B& colour);
+    // "Catch your flying gift!" from the letters table, centred this far under the window's top;
+    // a translation is shrunk to fit.
+    void addCatchGiftCaption(const engine::Color3B& colour, float belowTop);
     // Far outside the window, so the catch's burst is ready when it comes.
     void warmUpBurst();
 
@@ -77,7 +85,7 @@ private:
     void fly(engine::MenuItem* gift, const engine::Size& visible);
     void land();
     int stickerNumber(const engine::MenuItem* gift) const;
-    engine::Vec2 stickerPlace(const engine::Vec2& caughtAt) const;
+    engine::Vec2 stickerPlace(const engine::MenuItem* gift, const engine::Node* sticker) const;
 
     StickerBoard& board_;
     Profile profile_;

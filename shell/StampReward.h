@@ -72,6 +72,8 @@ protected:
     void warmUpSparkle(engine::Node* parent);
     // The touch in design units.
     engine::Vec2 designPoint(const engine::Touch* touch) const;
+    // Where the current touch began, in design units.
+    const engine::Vec2& touchDownPoint() const { return touchStart_; }
 
     // Whether a drop prints, given the lift point in design units and in window points.
     virtual bool printsAt(const engine::Vec2& point, const engine::Vec2& window) const = 0;

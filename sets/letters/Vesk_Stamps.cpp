@@ -1,7 +1,6 @@
 #include "sets/letters/Vesk_Stamps.h"
 
 #include "engine/AudioEngine.h"
-#include "engine/Label.h"
 #include "engine/MenuItem.h"
 #include "engine/Random.h"
 #include "engine/Sprite.h"
@@ -9,13 +8,13 @@
 #include "sets/letters/Vesk_Stamp.h"
 #include "shell/FrameAnimations.h"
 #include "shell/InnerLayer.h"
-#include "shell/LabelFit.h"
 #include "shell/StickerBoard.h"
 #include "shell/Vesk_Utilities.h"
 
 namespace {
 
-constexpr float kTitleWidth = 750;
+constexpr float kOverlayScale = 1.3f;
+constexpr float kTitleBelowTop = 45;
 
 }  // namespace
 
@@ -40,11 +39,7 @@ void Vesk_Stamps::onEnter() {
     FlyingGiftReward::onEnter();
     FrameAnimations::add("wings", {"wing-1.png", "wing-2.png"}, 0.2f);
 
-    engine::Sprite* overlay = engine::Sprite::create("reward-overlay-universal.png");
-    overlay->setScale(1.3f);
-    overlay->setAnchorPoint(engine::Vec2(0, 0));
-    overlay->setPosition(0, 0);
-    addChild(overlay);
+    addBackdropFromCorner("reward-overlay-universal.png", kOverlayScale, engine::Vec2(0, 0));
     drawBoard();
 
     engine::AudioEngine& audio = engine::AudioEngine::shared();
@@ -55,17 +50,7 @@ void Vesk_Stamps::onEnter() {
         audio.playEffect(Vesk_Utilities::localizedSound("catch_gift.mp3"));
     }
     startLaunching();
-    addTitle();
-}
-
-void Vesk_Stamps::addTitle() {
-    const bool english = Vesk_Utilities::isEng();
-    const std::string text = english ? "Catch your flying gift!" : Vesk_Utilities::localizedString("catch_flying_gift");
-    engine::Label* title = engine::Label::create(text, Vesk_Utilities::localFont(), 40);
-    if (!english) LabelFit::shrinkToWidth(title, kTitleWidth);
-    const engine::Size visible = InnerLayer::visibleArea();
-    title->setPosition(visible.width / 2, visible.height - 45);
-    addChild(title);
+    addCatchGiftCaption(engine::Color3B::white(), kTitleBelowTop);
 }
 
 engine::MenuItem* Vesk_Stamps::makeGift() {

@@ -28,5 +28,4 @@ protected:
 
 private:
     static Profile makeProfile();
-    void addTitle();
 };
