@@ -97,6 +97,16 @@ void FlyingGiftReward::addCatchGiftCaption(const engine::Color3B& colour, float 
     addChild(caption);
 }
 
+void FlyingGiftReward::speakCue(const std::string& english, const std::string& translated) {
+    engine::AudioEngine& audio = engine::AudioEngine::shared();
+    if (ServicesCommon::isEng()) {
+        audio.preloadEffect(english);
+        audio.playEffect(english);
+    } else {
+        audio.playEffect(ServicesCommon::localizedSound(translated));
+    }
+}
+
 void FlyingGiftReward::warmUpBurst() { addChild(burstAt(Vec2(kFarAway, kFarAway)), 0); }
 
 void FlyingGiftReward::spawnStamp(float) {

@@ -72,6 +72,8 @@ protected:
     // "Catch your flying gift!" from the letters table, centred this far under the window's top;
     // a translation is shrunk to fit.
     void addCatchGiftCaption(const engine::Color3B& colour, float belowTop);
+    // The spoken cue: in English a sound preloaded and played, otherwise a sound of the language.
+    void speakCue(const std::string& english, const std::string& translated);
     // Far outside the window, so the catch's burst is ready when it comes.
     void warmUpBurst();
 

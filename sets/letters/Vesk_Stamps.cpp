@@ -1,6 +1,5 @@
 #include "sets/letters/Vesk_Stamps.h"
 
-#include "engine/AudioEngine.h"
 #include "engine/MenuItem.h"
 #include "engine/Random.h"
 #include "engine/Sprite.h"
@@ -42,13 +41,7 @@ void Vesk_Stamps::onEnter() {
     addBackdropFromCorner("reward-overlay-universal.png", kOverlayScale, engine::Vec2(0, 0));
     drawBoard();
 
-    engine::AudioEngine& audio = engine::AudioEngine::shared();
-    if (Vesk_Utilities::isEng()) {
-        audio.preloadEffect("gift.mp3");
-        audio.playEffect("gift.mp3");
-    } else {
-        audio.playEffect(Vesk_Utilities::localizedSound("catch_gift.mp3"));
-    }
+    speakCue("gift.mp3", "catch_gift.mp3");
     startLaunching();
     addCatchGiftCaption(engine::Color3B::white(), kTitleBelowTop);
 }

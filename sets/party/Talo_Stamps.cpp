@@ -1,6 +1,5 @@
 #include "sets/party/Talo_Stamps.h"
 
-#include "engine/AudioEngine.h"
 #include "engine/MenuItem.h"
 #include "engine/Random.h"
 #include "engine/Sprite.h"
@@ -45,13 +44,7 @@ void Talo_Stamps::onEnter() {
     addBackdropFromCorner("bg.png", kBackgroundScale, kBackgroundAt);
     drawBoard();
 
-    engine::AudioEngine& audio = engine::AudioEngine::shared();
-    if (Talo_Utilities::isEng()) {
-        audio.preloadEffect("reward.mp3");
-        audio.playEffect("reward.mp3");
-    } else {
-        audio.playEffect(Talo_Utilities::localizedSound("catch_flying_b.mp3"));
-    }
+    speakCue("reward.mp3", "catch_flying_b.mp3");
     startLaunching();
     addCatchGiftCaption(kCaptionColour, kCaptionBelowTop * Talo_Utilities::getScaleNeededForInnerLayer());
 }

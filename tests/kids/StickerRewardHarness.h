@@ -118,6 +118,31 @@ protected:
         return engine::Vec2(static_cast<float>(static_cast<int>(p.x)), static_cast<float>(static_cast<int>(p.y)));
     }
 
+    struct ShownSticker {
+        std::string picture;
+        engine::Vec2 at;
+    };
+    // The stickers shown are the board's, in its order, each its number's picture at its point
+    // cut to whole units and at the scale given; the latest ones are these.
+    static void expectShowsBoard(const StickerBoard& board, const std::vector<engine::Sprite*>& shown,
+                                 const std::string& picturePrefix, float scale,
+                                 const std::vector<ShownSticker>& latest) {
+        const auto& records = board.records();
+        ASSERT_EQ(shown.size(), records.size());
+        ASSERT_GE(shown.size(), latest.size());
+        for (size_t i = 0; i < records.size(); ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(textureOf(shown[i]), picturePrefix + std::to_string(records[i]->getStamp()) + ".png");
+            EXPECT_EQ(shown[i]->getPosition(), truncated(records[i]->getPoint()));
+            EXPECT_FLOAT_EQ(shown[i]->getScale(), scale);
+        }
+        const size_t first = shown.size() - latest.size();
+        for (size_t i = 0; i < latest.size(); ++i) {
+            EXPECT_EQ(textureOf(shown[first + i]), latest[i].picture);
+            EXPECT_EQ(shown[first + i]->getPosition(), latest[i].at);
+        }
+    }
+
     // Fills a board with stickers of its own, as earlier visits would have.
     static void fillBoard(StickerBoard& board, int stickers) {
         for (int n = 0; n < stickers; ++n)

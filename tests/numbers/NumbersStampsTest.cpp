@@ -356,20 +356,8 @@ TEST_F(NumbersStamps, TheBoardAtThreeQuartersShowsEveryEarlierStickerCutToWholeU
     ASSERT_TRUE(printed());
 
     showReward();
-    const auto& records = Sulo_Stamps2::board().records();
-    std::vector<engine::Sprite*> shown = stickers(StampReward::kStickerZ);
-    ASSERT_EQ(shown.size(), records.size());
-    ASSERT_GE(shown.size(), 2u);
-    for (size_t i = 0; i < records.size(); ++i) {
-        SCOPED_TRACE(i);
-        EXPECT_EQ(textureOf(shown[i]), "frame:st" + std::to_string(records[i]->getStamp()) + ".png");
-        EXPECT_EQ(shown[i]->getPosition(), truncated(records[i]->getPoint()));
-        EXPECT_FLOAT_EQ(shown[i]->getScale(), 0.75f);
-    }
-    EXPECT_EQ(shown[shown.size() - 2]->getPosition(), Vec2(400, 300));
-    EXPECT_EQ(textureOf(shown[shown.size() - 2]), "frame:st7.png");
-    EXPECT_EQ(shown.back()->getPosition(), Vec2(900, 200));
-    EXPECT_EQ(textureOf(shown.back()), "frame:st12.png");
+    expectShowsBoard(Sulo_Stamps2::board(), stickers(StampReward::kStickerZ), "frame:st", 0.75f,
+                     {{"frame:st7.png", {400, 300}}, {"frame:st12.png", {900, 200}}});
 }
 
 TEST_F(NumbersStamps, TheFirstRewardOfAProcessShowsAnEmptyBoardWhateverTheOthersHold) {

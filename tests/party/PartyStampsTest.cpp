@@ -314,19 +314,8 @@ TEST_F(PartyStamps, TheBoardShowsEveryEarlierStickerInTheOrderCaught) {
     catchPrizeAt(prizes().front(), Vec2(5, 900));
 
     showReward();
-    const auto& records = Talo_Stamps::board().records();
-    std::vector<engine::Sprite*> shown = stickers();
-    ASSERT_EQ(shown.size(), records.size());
-    ASSERT_GE(shown.size(), 2u);
-    for (size_t i = 0; i < records.size(); ++i) {
-        SCOPED_TRACE(i);
-        EXPECT_EQ(textureOf(shown[i]), "Talo_rw" + std::to_string(records[i]->getStamp()) + ".png");
-        EXPECT_EQ(shown[i]->getPosition(), truncated(records[i]->getPoint()));
-    }
-    EXPECT_EQ(shown[shown.size() - 2]->getPosition(), Vec2(700, 460));
-    EXPECT_EQ(textureOf(shown[shown.size() - 2]), "Talo_rw5.png");
-    EXPECT_EQ(shown.back()->getPosition(), Vec2(40, 600));
-    EXPECT_EQ(textureOf(shown.back()), "Talo_rw20.png");
+    expectShowsBoard(Talo_Stamps::board(), stickers(), "Talo_rw", 1,
+                     {{"Talo_rw5.png", {700, 460}}, {"Talo_rw20.png", {40, 600}}});
 }
 
 TEST_F(PartyStamps, AnHourWithoutATapKeepsTheScreenSmall) {
