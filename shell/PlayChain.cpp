@@ -51,12 +51,8 @@ void PlayChain::randomGame() const {
         return;
     }
     if (countsToReward()) {
-        if (profile_.reward) {
-            engine::Director::shared().replaceScene(profile_.reward());
-            return;
-        }
-        engine::log("PlayChain %s %d-%d: no reward screen yet; a game comes instead", profile_.setWord,
-                    switches.first(), switches.last());
+        engine::Director::shared().replaceScene(profile_.reward());
+        return;
     }
     const int game = GamePick::among(games, switches, store().getInt("lastGame"));
     store().setInt("lastGame", game);

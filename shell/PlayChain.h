@@ -25,7 +25,7 @@ struct PlayChainProfile {
     // The word the set's game scenes are registered under, by game number.
     const char* setWord;
     Entrance entrance;
-    // The reward after every third finished game; null while the set has none.
+    // The reward after every third finished game.
     SceneFactory reward;
     // The menu class's flag, set while its title menu is on show: the game comes in plainly.
     const bool* fromMenu;

@@ -4,6 +4,7 @@
 #include "sets/numbers/Sulo_MainMenu2.h"
 #include "sets/numbers/Sulo_Settings1.h"
 #include "sets/numbers/Sulo_Settings2.h"
+#include "sets/numbers/Sulo_Stamps2.h"
 
 namespace {
 
@@ -59,9 +60,9 @@ KidsTitleMenuProfile NumbersMenus::titleMenu(Menu menu) {
 
 const PlayChain& NumbersMenus::playChain(Menu menu) {
     static const PlayChain chains[] = {
-        PlayChain({kCounter, &rowOf(First).switches(), kSetWord, rowOf(First).entrance, nullptr,
+        PlayChain({kCounter, &rowOf(First).switches(), kSetWord, rowOf(First).entrance, &Sulo_Stamps2::scene,
                    rowOf(First).fromMenu, nullptr, rowOf(First).menu}),
-        PlayChain({kCounter, &rowOf(Second).switches(), kSetWord, rowOf(Second).entrance, nullptr,
+        PlayChain({kCounter, &rowOf(Second).switches(), kSetWord, rowOf(Second).entrance, &Sulo_Stamps2::scene,
                    rowOf(Second).fromMenu, nullptr, rowOf(Second).menu}),
     };
     return chains[menu];

@@ -12,10 +12,11 @@
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
 #include "sets/catquiz/Pemb_Stamp.h"
+#include "sets/numbers/Sulo_MainMenu1.h"
+#include "sets/numbers/Sulo_MainMenu2.h"
 #include "sets/numbers/Sulo_Utilities.h"
 #include "shell/FitScale.h"
 #include "shell/LabelFit.h"
-#include "shell/SetRegistry.h"
 #include "shell/StickerBoard.h"
 
 namespace {
@@ -122,6 +123,8 @@ StickerRecord* Sulo_Stamps2::makeRecord(const Vec2& point, int number) const {
 }
 
 void Sulo_Stamps2::continueChain() {
-    const bool secondMenu = engine::KeyValueStore::shared().getInt("gameChosen") >= kSecondMenuFirstGame;
-    SetRegistry::runHook(secondMenu ? "Sulo2.gameRandom" : "Sulo.gameRandom");
+    if (engine::KeyValueStore::shared().getInt("gameChosen") < kSecondMenuFirstGame)
+        Sulo_MainMenu1::gameRandom();
+    else
+        Sulo_MainMenu2::gameRandom();
 }

@@ -1,6 +1,7 @@
 #include "sets/party/Talo_MainMenu.h"
 
 #include "sets/party/Talo_Settings.h"
+#include "sets/party/Talo_Stamps.h"
 
 bool Talo_MainMenu::fromMenu = false;
 
@@ -16,7 +17,7 @@ KidsTitleMenuProfile Talo_MainMenu::makeProfile() {
 
 const PlayChain& Talo_MainMenu::playChain() {
     static const PlayChain chain({"nb_wins_tl", &Talo_Settings::switches(), "Talo",
-                                  PlayChainProfile::Entrance::SlideThenPage, nullptr, &fromMenu, "back.mp3",
+                                  PlayChainProfile::Entrance::SlideThenPage, &Talo_Stamps::scene, &fromMenu, "back.mp3",
                                   &Talo_MainMenu::scene});
     return chain;
 }

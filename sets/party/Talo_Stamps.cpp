@@ -4,10 +4,10 @@
 #include "engine/Random.h"
 #include "engine/Sprite.h"
 #include "sets/letters/Vesk_Stamp.h"
+#include "sets/party/Talo_MainMenu.h"
 #include "sets/party/Talo_Utilities.h"
 #include "shell/FrameAnimations.h"
 #include "shell/InnerLayer.h"
-#include "shell/SetRegistry.h"
 #include "shell/StickerBoard.h"
 
 namespace {
@@ -59,4 +59,4 @@ StickerRecord* Talo_Stamps::makeRecord(const engine::Vec2& point, int number) {
     return Vesk_Stamp::stampWithPosition(point, number);
 }
 
-void Talo_Stamps::continueChain() { SetRegistry::runHook("Talo.gameRandom"); }
+void Talo_Stamps::continueChain() { Talo_MainMenu::gameRandom(); }

@@ -10,10 +10,13 @@
 #include "engine/Sprite.h"
 #include "engine/TextureCache.h"
 #include "engine/TouchDispatcher.h"
+#include "engine/Transition.h"
 #include "kids/StickerRewardHarness.h"
 #include "sets/catquiz/Pemb_Stamp.h"
 #include "sets/catquiz/Pemb_Stamps.h"
 #include "sets/colouring/Dravo_Stamps.h"
+#include "sets/numbers/Sulo_MainMenu1.h"
+#include "sets/numbers/Sulo_MainMenu2.h"
 #include "sets/numbers/Sulo_Stamps2.h"
 #include "sets/numbers/Sulo_Utilities.h"
 #include "shell/SetRegistry.h"
@@ -43,10 +46,21 @@ protected:
         textures.addVirtual("Sulo_stamper_0.png", engine::Size(100, 100));
         textures.addVirtual("Sulo_stamper_1.png", engine::Size(100, 100));
         textures.addVirtual("Sulo_bg-sulo2.png", engine::Size(1024, 600));
-        // Stand-ins for the two title menus' chains.
-        for (const char* menu : {"Sulo", "Sulo2"})
-            SetRegistry::registerHook(std::string(menu) + ".gameRandom", [this, menu] { chains.push_back(menu); });
+        // The games of both menus' chains, every one on, as stand-ins known by their numbers.
+        for (int game = 1; game <= 34; ++game) {
+            store().setBool("Sulo_options_" + std::to_string(game), true);
+            SetRegistry::registerGameScene("Sulo", game, [game] { return namedScene(std::to_string(game)); });
+        }
+        Sulo_MainMenu1::fromMenu = false;
+        Sulo_MainMenu2::fromMenu = false;
     }
+    // The game the chain opened, sliding in or on show; 0 while none is.
+    int gameOpened() const {
+        engine::Scene* scene = running();
+        if (auto* transition = dynamic_cast<engine::TransitionScene*>(scene)) scene = transition->getIncoming();
+        return scene && !scene->getName().empty() ? std::stoi(scene->getName()) : 0;
+    }
+    bool sliding() const { return dynamic_cast<engine::TransitionMoveInT*>(running()) != nullptr; }
     void useNumbersLanguage(const char* code) {
         useLanguage(code);
         Sulo_Utilities::initUtilities();
@@ -81,7 +95,6 @@ protected:
 
     Sulo_Stamps2* reward = nullptr;
     size_t boardBefore = 0;
-    std::vector<std::string> chains;
 };
 
 TEST_F(NumbersStamps, LaysOutTheBackgroundTheBoardLayerAndThePulsingStamperAtHome) {
@@ -229,28 +242,38 @@ TEST_F(NumbersStamps, APrintLeavesAStickerWhereTheStamperStandsAndTheChainComesA
     EXPECT_EQ(Sulo_Stamps2::board().size(), boardBefore + 1);
     EXPECT_EQ(stamper()->getPosition(), kHome);
 
+    audio().clearRecord();
     frames(258 - 83 - 1);
-    EXPECT_TRUE(chains.empty());
-    frames(1);  // 4.3 s after the lift
-    EXPECT_EQ(chains, std::vector<std::string>{"Sulo"});
+    EXPECT_TRUE(effects().empty());
+    frames(1);  // 4.3 s after the lift the chain goes on
+    EXPECT_EQ(effects(), std::vector<std::string>{"page.mp3"});
+    frames(1);
+    const int game = gameOpened();
+    EXPECT_EQ(game, store().getInt("gameChosen"));
     seconds(6);
-    EXPECT_EQ(chains.size(), 1u);
+    EXPECT_EQ(gameOpened(), game) << "the chain went on once";
 }
 
 TEST_F(NumbersStamps, TheChainOfTheMenuWhoseGameWasPlayedLastGoesOn) {
     struct Case {
         int gameChosen;
-        const char* chain;
+        int first, last;
+        bool slides;  // the first menu's games slide in, the second's come in plainly
     };
-    for (const Case& c : {Case{1, "Sulo"}, Case{18, "Sulo"}, Case{19, "Sulo2"}, Case{34, "Sulo2"}}) {
+    for (const Case& c : {Case{1, 1, 18, true}, Case{18, 1, 18, true}, Case{19, 19, 34, false},
+                          Case{34, 19, 34, false}}) {
         SCOPED_TRACE(c.gameChosen);
         store().setInt("gameChosen", c.gameChosen);
-        chains.clear();
+        store().setInt("nb_wins_sulo_1", 0);
         showReward();
         dragToWindow(Vec2(600, 300));
         ASSERT_TRUE(printed());
         seconds(4.35);
-        EXPECT_EQ(chains, std::vector<std::string>{c.chain});
+        const int game = gameOpened();
+        EXPECT_GE(game, c.first);
+        EXPECT_LE(game, c.last);
+        EXPECT_EQ(sliding(), c.slides);
+        EXPECT_EQ(store().getInt("nb_wins_sulo_1"), 1);
     }
 }
 

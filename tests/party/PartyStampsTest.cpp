@@ -6,17 +6,18 @@
 
 #include "engine/Animation.h"
 #include "engine/AnimationCache.h"
-#include "engine/Director.h"
 #include "engine/Label.h"
 #include "engine/ParticleSystem.h"
 #include "engine/Random.h"
 #include "engine/Sprite.h"
 #include "engine/TextureCache.h"
+#include "engine/Transition.h"
 #include "kids/StickerRewardHarness.h"
 #include "sets/catquiz/Pemb_Stamps.h"
 #include "sets/home/Nilka_Stamps.h"
 #include "sets/letters/Vesk_Stamp.h"
 #include "sets/letters/Vesk_Stamps.h"
+#include "sets/party/Talo_MainMenu.h"
 #include "sets/party/Talo_Stamps.h"
 #include "shell/SetRegistry.h"
 #include "shell/StickerBoard.h"
@@ -35,7 +36,6 @@ struct GiftDraws {
 
 // Gifts are 120 by 100 and stickers 80 by 90: a sticker rises 90 - 50 = 40 above its gift.
 constexpr float kLift = 40;
-constexpr const char* kNextGame = "next party game";
 
 class PartyStamps : public testing_support::StickerRewardHarness {
 protected:
@@ -47,11 +47,19 @@ protected:
             textures.addVirtual("Talo_gift-big" + std::to_string(k) + ".png", engine::Size(120, 100));
         for (int n = 1; n <= Talo_Stamps::kStickers; ++n)
             textures.addVirtual("Talo_rw" + std::to_string(n) + ".png", engine::Size(80, 90));
-        // A stand-in for the party chain's next game.
-        SetRegistry::registerHook("Talo.gameRandom", [this] {
-            ++nextGames;
-            engine::Director::shared().replaceScene(namedScene(kNextGame));
-        });
+        // The party chain's games, every one on, as stand-ins known by their names.
+        for (int game = 1; game <= 18; ++game) {
+            store().setBool("Talo_options_" + std::to_string(game), true);
+            SetRegistry::registerGameScene("Talo", game, [game] { return namedScene(gameName(game)); });
+        }
+        Talo_MainMenu::fromMenu = false;
+    }
+    static std::string gameName(int game) { return "party game " + std::to_string(game); }
+    // The scene on show, or the one sliding in.
+    std::string shownName() const {
+        engine::Scene* scene = running();
+        if (auto* transition = dynamic_cast<engine::TransitionScene*>(scene)) scene = transition->getIncoming();
+        return scene ? scene->getName() : std::string("(none)");
     }
 
     Talo_Stamps* showReward(const std::vector<GiftDraws>& gifts = {}) {
@@ -70,7 +78,6 @@ protected:
 
     Talo_Stamps* reward = nullptr;
     size_t boardBefore = 0;
-    int nextGames = 0;
 };
 
 TEST_F(PartyStamps, LaysOutTheBackgroundRegistersTheWingsAndSpeaks) {
@@ -274,15 +281,23 @@ TEST_F(PartyStamps, ASecondCatchAddsARecordAndTheNextGameStillComesFiveSecondsAf
     EXPECT_EQ(Talo_Stamps::board().records()[boardBefore + 1]->getStamp(), 20);
     EXPECT_EQ(Talo_Stamps::board().records().back()->getPoint(), Vec2(1240, 50 + kLift)) << "the landed gift";
 
+    // The reward step of the chain has counted already and started again.
+    store().setInt("nb_wins_tl", 0);
+    audio().clearRecord();
     frames(5 * 60 - 2 * 60 - 2);  // 299 frames since the first catch
-    EXPECT_EQ(nextGames, 0);
-    frames(1);
-    EXPECT_EQ(nextGames, 1);
+    EXPECT_TRUE(effects().empty());
+    frames(1);  // the chain's next game, 5 s after the first catch
+    EXPECT_EQ(effects(), std::vector<std::string>{"page.mp3"});
     EXPECT_EQ(only<Talo_Stamps>(), reward);
-    frames(1);  // the scene asked for in frame 300 is shown
-    EXPECT_EQ(runningName(), kNextGame);
+    frames(1);  // slides in
+    EXPECT_NE(dynamic_cast<engine::TransitionMoveInT*>(running()), nullptr);
+    const int game = store().getInt("gameChosen");
+    EXPECT_EQ(shownName(), gameName(game));
+    EXPECT_EQ(store().getInt("nb_wins_tl"), 1);
     seconds(6);
-    EXPECT_EQ(nextGames, 1);
+    EXPECT_EQ(shownName(), gameName(game));
+    EXPECT_EQ(store().getInt("gameChosen"), game);
+    EXPECT_EQ(store().getInt("nb_wins_tl"), 1) << "the chain went on once";
 }
 
 TEST_F(PartyStamps, TheFirstVisitShowsAnEmptyBoardAndTheNextTheStickerCutToWholeUnits) {

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "OverlayMenusHarness.h"
+#include "sets/numbers/Sulo_Stamps2.h"
+#include "sets/party/Talo_Stamps.h"
 #include "shell/DrawAgain.h"
 
 namespace {
@@ -31,6 +33,11 @@ protected:
         audio().clearRecord();
         m.gameRandom();
         frames(1);
+    }
+    // The set's reward is on show: the party's, or the one both numbers menus share.
+    bool rewardShown(const OverlayMenu& m) const {
+        return m.setWord == std::string("Talo") ? findAll<Talo_Stamps>().size() == 1
+                                                : findAll<Sulo_Stamps2>().size() == 1;
     }
 };
 
@@ -127,6 +134,7 @@ TEST_F(PlayChainProfiles, TheFirstGameAfterPlayComesInPlainlyAndLaterOnesByTheMe
         SCOPED_TRACE(c.menu);
         const OverlayMenu& m = overlayMenu(c.menu);
         registerGames(m, everyGameOf(m));
+        store().setInt(m.counter, 0);  // the numbers menus count together
         store().setBool("didPlaySecondSong", true);
         ASSERT_NE(showMenu(m), nullptr);
         EXPECT_TRUE(*m.fromMenu);
@@ -149,7 +157,7 @@ TEST_F(PlayChainProfiles, TheFirstGameAfterPlayComesInPlainlyAndLaterOnesByTheMe
     }
 }
 
-TEST_F(PlayChainProfiles, ThreeFinishedGamesLeadToTheRewardStepWhichGoesOnWithAGameUntilTheRewardsCome) {
+TEST_F(PlayChainProfiles, ThreeFinishedGamesLeadToTheSetsRewardAndTheCountStartsAgain) {
     for (const OverlayMenu& m : overlayMenus()) {
         SCOPED_TRACE(m.name);
         registerGames(m, everyGameOf(m));
@@ -161,13 +169,13 @@ TEST_F(PlayChainProfiles, ThreeFinishedGamesLeadToTheRewardStepWhichGoesOnWithAG
         stepFromAGame(m);
         stepFromAGame(m);
         EXPECT_EQ(store().getInt(m.counter), 3);
-        logs().clear();
+        EXPECT_FALSE(rewardShown(m));
         stepFromAGame(m);  // the end of the third game
         EXPECT_EQ(store().getInt(m.counter), 0);
-        EXPECT_EQ(logs().count("no reward screen yet; a game comes instead"), 1u);
-        EXPECT_NE(shownName().find(" game "), std::string::npos) << shownName();
+        EXPECT_TRUE(rewardShown(m)) << shownName();
         stepFromAGame(m);
         EXPECT_EQ(store().getInt(m.counter), 1);
+        EXPECT_NE(shownName().find(" game "), std::string::npos) << shownName();
     }
 }
 
@@ -182,10 +190,9 @@ TEST_F(PlayChainProfiles, BothNumbersMenusCountTowardsOneReward) {
     stepFromAGame(first);
     stepFromAGame(first);
     EXPECT_EQ(store().getInt("nb_wins_sulo_1"), 3);
-    logs().clear();
     stepFromAGame(second);
     EXPECT_EQ(store().getInt("nb_wins_sulo_1"), 0);
-    EXPECT_EQ(logs().count("no reward screen yet"), 1u);
+    EXPECT_TRUE(rewardShown(second));
     EXPECT_EQ(store().getInt("nb_wins_tl"), 0) << "the party's counter is its own";
 }
 
@@ -205,7 +212,7 @@ TEST_F(PlayChainProfiles, ACounterOutsideItsRangeCountsFromNoughtAndSaysSoOnce) 
             stepFromAGame(m);
             EXPECT_EQ(store().getInt(m.counter), c.after);
             EXPECT_EQ(logs().count("out of range; counting from 0"), c.logged ? 1u : 0u);
-            EXPECT_NE(shownName().find(" game "), std::string::npos) << shownName();
+            EXPECT_EQ(rewardShown(m), c.after == 0) << shownName();
         }
     }
 }
