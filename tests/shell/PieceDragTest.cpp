@@ -1,0 +1,494 @@
+#include <algorithm>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "engine/ParticleSystem.h"
+#include "engine/TextureCache.h"
+#include "sets/home/Nilka_Games.h"
+#include "shell/DragGame.h"
+#include "shell/DragSprite.h"
+#include "PlayHarness.h"
+
+namespace {
+
+using engine::Vec2;
+
+// The drags of the home games, by what their rules differ in.
+const DragRules kNearCentreAlwaysWrong{&PieceDrag::nearCentre,
+                                       100,
+                                       DragRules::WrongWhen::Always,
+                                       {DragStep::move(0.15f), DragStep::pieceSound(), DragStep::praise(),
+                                        DragStep::sound("pop.mp3")},
+                                       2,
+                                       false};
+const DragRules kShrinkAndClose{&PieceDrag::nearCentre,
+                                125,
+                                DragRules::WrongWhen::Always,
+                                {DragStep::shrink(0.2f), DragStep::move(0.15f), DragStep::praise(),
+                                 DragStep::sound("pop.mp3")},
+                                2,
+                                true};
+const DragRules kBoxTapIsNoWrong{&PieceDrag::insideBox,
+                                 60,
+                                 DragRules::WrongWhen::Moved,
+                                 {DragStep::move(0.4f), DragStep::praise(), DragStep::sound("pop.mp3"),
+                                  DragStep::pieceSound()},
+                                 0,
+                                 false};
+const DragRules kGrownPicture{&PieceDrag::insideGrownPicture,
+                              50,
+                              DragRules::WrongWhen::Moved,
+                              {DragStep::move(0.4f), DragStep::praise(), DragStep::sound("pop.mp3")},
+                              0,
+                              false};
+
+struct PieceAt {
+    Vec2 start;
+    Vec2 target;
+    const char* sound;
+};
+// Three pieces of 100 × 80 in a row, each belonging far above another's place.
+const PieceAt kPieces[] = {
+    {{300, 200}, {800, 450}, "co1.mp3"},
+    {{500, 200}, {600, 450}, "co2.mp3"},
+    {{700, 200}, {400, 450}, "co3.mp3"},
+};
+constexpr float kPieceWidth = 100;
+constexpr float kPieceHeight = 80;
+
+struct DragSetUp {
+    const DragRules* rules = &kNearCentreAlwaysWrong;
+    int needed = 3;
+    float scale = 1;
+};
+DragSetUp nextSetUp;
+
+// A drag game over the three pieces that keeps what the drag asked of it, in order.
+class PieceDragGame : public DragGame {
+public:
+    static PieceDragGame* create() { return engine::makeAutoreleased<PieceDragGame>(); }
+    PieceDragGame() : DragGame(Nilka_Games::frame(), "qgame3.mp3", *nextSetUp.rules) {}
+
+    void onEnter() override {
+        DragGame::onEnter();
+        for (const PieceAt& at : kPieces) {
+            DragSprite* piece = DragSprite::itemWithSpriteFrameName1("piece.png");
+            piece->setScale(nextSetUp.scale);
+            piece->targetPoint = at.target;
+            piece->sound = at.sound;
+            drag().add(this, piece, at.start);
+        }
+        drag().setNeeded(nextSetUp.needed);
+        addFrame({"Drag.", "drag", ""});
+    }
+
+    DragPiece* piece(int i) const { return drag().pieces()[static_cast<size_t>(i)].get(); }
+    int index(DragPiece* p) const {
+        for (int i = 0; i < 3; ++i)
+            if (piece(i) == p) return i;
+        return -1;
+    }
+
+    std::vector<std::string> events;
+
+protected:
+    void passing(DragPiece* p, const Vec2& at) override {
+        events.push_back("passing " + std::to_string(index(p)));
+        DragGame::passing(p, at);
+    }
+    void pieceSound(DragPiece* p) override {
+        events.push_back("piece sound");
+        DragGame::pieceSound(p);
+    }
+    void landed(DragPiece* p) override { events.push_back("landed " + std::to_string(index(p))); }
+    void praise() override {
+        events.push_back("praise");
+        DragGame::praise();
+    }
+    void correct() override {
+        events.push_back("correct");
+        DragGame::correct();
+    }
+    void sparkle(DragPiece* p) override {
+        events.push_back("sparkle " + std::to_string(index(p)));
+        DragGame::sparkle(p);
+    }
+    void won() override {
+        events.push_back("won");
+        DragGame::won();
+    }
+};
+
+// Whatever the game leaves to the handlers after it.
+class Below : public engine::Layer {
+public:
+    Below() {
+        setTouchPriority(2);
+        setTouchEnabled(true);
+    }
+    bool touchBegan(engine::Touch*) override {
+        ++touches;
+        return true;
+    }
+    int touches = 0;
+};
+
+class DragHarness : public testing_support::PlayHarness {
+protected:
+    void SetUp() override {
+        PlayHarness::SetUp();
+        engine::TextureCache::shared().addVirtual("bt_Speaker.png", engine::Size(90, 90));
+        addFrame("piece.png", engine::Size(kPieceWidth, kPieceHeight));
+        nextSetUp = DragSetUp{};
+    }
+
+    PieceDragGame* showGame() {
+        show(testProfile(Nilka_GameLayer::profile(), games_).playScene());
+        std::vector<PieceDragGame*> found = findAll<PieceDragGame>();
+        if (found.size() != 1) return nullptr;
+        below = engine::makeAutoreleased<Below>();
+        running()->addChild(below);
+        audio().clearRecord();
+        return found.front();
+    }
+
+    void press(int finger, const Vec2& at) {
+        touchBegin(finger, designToWindow(at));
+        frames(1);
+    }
+    void moveTo(int finger, const Vec2& at) {
+        touchMove(finger, designToWindow(at));
+        frames(1);
+    }
+    void release(int finger) {
+        touchEnd(finger);
+        frames(1);
+    }
+    // Takes a piece at its centre and lets it go with its centre at `to`.
+    void dropAt(DragPiece* piece, const Vec2& to) {
+        press(1, piece->getPosition());
+        moveTo(1, to);
+        release(1);
+    }
+
+    int count(const std::string& sound) {
+        int n = 0;
+        for (const std::string& played : effects()) n += played == sound;
+        return n;
+    }
+    int wrongSounds() {
+        int n = 0;
+        for (const std::string& played : effects()) n += played.rfind("wrong_", 0) == 0;
+        return n;
+    }
+    int sparkles() { return static_cast<int>(findAll<engine::ParticleSystem>().size()); }
+
+    Below* below = nullptr;
+
+private:
+    const GameTable games_{{3, &GameTable::make<PieceDragGame>}};
+};
+
+void expectAt(const DragPiece* piece, const Vec2& at) {
+    EXPECT_NEAR(piece->getPositionX(), at.x, 0.01f);
+    EXPECT_NEAR(piece->getPositionY(), at.y, 0.01f);
+}
+
+// What a touch path does to piece 0.
+enum class Path {
+    EmptySpace,
+    TapWithoutMoving,
+    OneUnitInsideTheRadius,
+    ExactlyAtTheRadius,
+    OnAnotherPiecesPlace,
+    SecondFingerWhileHeld,
+    CancelledOffTheTarget,
+    CancelledOnTheTarget,
+    PickedUpOnTheWayBack,
+};
+
+enum class Ends { Home, OnTarget, UnderTheFinger };
+
+struct Rules {
+    const char* name;
+    const DragRules* rules;
+    bool tapIsWrong;
+};
+
+struct Walk {
+    const char* name;
+    Path path;
+    bool claimed;
+    int rights;
+    // Wrong answers: the first when a tap counts as wrong, the second when it does not.
+    int wrongsWhenTapIsWrong;
+    int wrongsWhenTapIsNot;
+    Ends ends;
+    bool draggable;
+};
+
+const Rules kRules[] = {
+    {"NearCentreAlwaysWrong", &kNearCentreAlwaysWrong, true},
+    {"ShrinkAndClose", &kShrinkAndClose, true},
+    {"BoxTapIsNoWrong", &kBoxTapIsNoWrong, false},
+    {"GrownPicture", &kGrownPicture, false},
+};
+
+const Walk kWalks[] = {
+    {"EmptySpace", Path::EmptySpace, false, 0, 0, 0, Ends::Home, true},
+    {"TapWithoutMoving", Path::TapWithoutMoving, true, 0, 1, 0, Ends::Home, true},
+    {"OneUnitInsideTheRadius", Path::OneUnitInsideTheRadius, true, 1, 0, 0, Ends::OnTarget, false},
+    {"ExactlyAtTheRadius", Path::ExactlyAtTheRadius, true, 0, 1, 1, Ends::Home, true},
+    {"OnAnotherPiecesPlace", Path::OnAnotherPiecesPlace, true, 0, 1, 1, Ends::Home, true},
+    {"SecondFingerWhileHeld", Path::SecondFingerWhileHeld, true, 1, 0, 0, Ends::OnTarget, false},
+    {"CancelledOffTheTarget", Path::CancelledOffTheTarget, true, 0, 1, 1, Ends::Home, true},
+    {"CancelledOnTheTarget", Path::CancelledOnTheTarget, true, 1, 0, 0, Ends::OnTarget, false},
+    {"PickedUpOnTheWayBack", Path::PickedUpOnTheWayBack, true, 0, 1, 1, Ends::UnderTheFinger, true},
+};
+
+void PrintTo(const Rules& rules, std::ostream* os) { *os << rules.name; }
+void PrintTo(const Walk& walk, std::ostream* os) { *os << walk.name; }
+
+class PieceDragTable : public DragHarness, public ::testing::WithParamInterface<std::tuple<Rules, Walk>> {};
+
+TEST_P(PieceDragTable, ATouchPathEndsInItsAnswersAndPieceState) {
+    const Rules& rules = std::get<0>(GetParam());
+    const Walk& walk = std::get<1>(GetParam());
+    nextSetUp.rules = rules.rules;
+    PieceDragGame* game = showGame();
+    ASSERT_NE(game, nullptr);
+    DragPiece* piece = game->piece(0);
+    DragPiece* other = game->piece(1);
+    const Vec2 home = piece->getPosition();
+    const Vec2 target = piece->targetPoint;
+    const float radius = rules.rules->dropRadius;
+    Vec2 finger;
+
+    switch (walk.path) {
+        case Path::EmptySpace:
+            press(1, {300, 350});
+            moveTo(1, {800, 450});
+            release(1);
+            break;
+        case Path::TapWithoutMoving:
+            press(1, home);
+            release(1);
+            break;
+        case Path::OneUnitInsideTheRadius:
+            dropAt(piece, target + Vec2(radius - 1, 0));
+            break;
+        case Path::ExactlyAtTheRadius:
+            dropAt(piece, target + Vec2(0, -radius));
+            break;
+        case Path::OnAnotherPiecesPlace:
+            dropAt(piece, other->targetPoint);
+            break;
+        case Path::SecondFingerWhileHeld: {
+            press(1, home);
+            const Vec2 otherHome = other->getPosition();
+            press(2, otherHome);
+            EXPECT_EQ(below->touches, 1) << "the second finger was claimed";
+            EXPECT_EQ(game->drag().held(), piece);
+            EXPECT_EQ(other->getZOrder(), rules.rules->pieceZ);
+            moveTo(2, otherHome + Vec2(200, 100));
+            release(2);
+            expectAt(other, otherHome);
+            moveTo(1, target);
+            release(1);
+            break;
+        }
+        case Path::CancelledOffTheTarget:
+            press(1, home);
+            moveTo(1, home + Vec2(150, 120));
+            touchCancel(1);
+            frames(1);
+            break;
+        case Path::CancelledOnTheTarget:
+            press(1, home);
+            moveTo(1, target);
+            touchCancel(1);
+            frames(1);
+            break;
+        case Path::PickedUpOnTheWayBack: {
+            dropAt(piece, home + Vec2(200, 200));
+            seconds(0.1);
+            const Vec2 sliding = piece->getPosition();
+            ASSERT_GT(sliding.distance(home), 5) << "the piece was already home";
+            // Taken a little off its centre, then held still past the slide's end.
+            finger = sliding + Vec2(10, -5);
+            press(3, finger);
+            EXPECT_EQ(game->drag().held(), piece);
+            EXPECT_EQ(piece->startPoint, sliding);
+            finger += Vec2(40, 30);
+            moveTo(3, finger);
+            seconds(0.5);
+            break;
+        }
+    }
+    seconds(0.5);
+
+    EXPECT_EQ(below->touches, (walk.claimed ? 0 : 1) + (walk.path == Path::SecondFingerWhileHeld ? 1 : 0));
+    EXPECT_EQ(count("magic.mp3"), walk.rights);
+    EXPECT_EQ(sparkles(), walk.rights);
+    EXPECT_EQ(wrongSounds(), rules.tapIsWrong ? walk.wrongsWhenTapIsWrong : walk.wrongsWhenTapIsNot);
+    EXPECT_EQ(game->drag().placed(), walk.rights);
+    EXPECT_EQ(piece->draggable, walk.draggable);
+    switch (walk.ends) {
+        case Ends::Home:
+            expectAt(piece, home);
+            break;
+        case Ends::OnTarget:
+            expectAt(piece, target);
+            break;
+        case Ends::UnderTheFinger:
+            expectAt(piece, finger - Vec2(10, -5));
+            EXPECT_EQ(game->drag().held(), piece);
+            break;
+    }
+    if (walk.ends != Ends::UnderTheFinger) {
+        EXPECT_EQ(game->drag().held(), nullptr);
+    }
+    EXPECT_EQ(piece->getZOrder(), walk.claimed ? PieceDrag::kLiftZ : rules.rules->pieceZ);
+    expectAt(other, kPieces[1].start);
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, PieceDragTable, ::testing::Combine(::testing::ValuesIn(kRules), ::testing::ValuesIn(kWalks)),
+                         [](const ::testing::TestParamInfo<std::tuple<Rules, Walk>>& info) {
+                             return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
+                         });
+
+struct PickUpRow {
+    const char* test;
+    DragRules::PickUpTest pickUp;
+    Vec2 finger;
+    bool takes;
+};
+
+void PrintTo(const PickUpRow& row, std::ostream* os) { *os << row.test << " at " << row.finger.x << ", " << row.finger.y; }
+
+class PieceDragPickUp : public DragHarness, public ::testing::WithParamInterface<PickUpRow> {};
+
+// The 100 × 80 piece at (300, 200), drawn at 1.5: its box spans 225 to 375 by 140 to 260.
+TEST_P(PieceDragPickUp, ATestTakesTheFingerInsideItsAreaAndNoFurther) {
+    const PickUpRow& row = GetParam();
+    engine::Sprite* piece = DragSprite::itemWithSpriteFrameName1("piece.png");
+    engine::RefPtr<engine::Sprite> keep(piece);
+    piece->setScale(1.5f);
+    piece->setPosition(300, 200);
+    EXPECT_EQ(row.pickUp(*piece, row.finger), row.takes);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, PieceDragPickUp,
+    ::testing::Values(
+        // The unscaled width / 2.5 = 40 from the centre, strictly.
+        PickUpRow{"near centre", &PieceDrag::nearCentre, {339, 200}, true},
+        PickUpRow{"near centre", &PieceDrag::nearCentre, {340, 200}, false},
+        PickUpRow{"near centre", &PieceDrag::nearCentre, {300, 160.5f}, true},
+        PickUpRow{"near centre", &PieceDrag::nearCentre, {272, 172}, true},
+        PickUpRow{"near centre", &PieceDrag::nearCentre, {271, 171}, false},
+        PickUpRow{"box", &PieceDrag::insideBox, {374, 259}, true},
+        PickUpRow{"box", &PieceDrag::insideBox, {376, 200}, false},
+        PickUpRow{"box", &PieceDrag::insideBox, {300, 139}, false},
+        // The unscaled 100 × 80 grown by 15: 235 to 365 by 145 to 255, whatever the scale.
+        PickUpRow{"grown picture", &PieceDrag::insideGrownPicture, {364, 254}, true},
+        PickUpRow{"grown picture", &PieceDrag::insideGrownPicture, {236, 146}, true},
+        PickUpRow{"grown picture", &PieceDrag::insideGrownPicture, {366, 200}, false},
+        PickUpRow{"grown picture", &PieceDrag::insideGrownPicture, {300, 256}, false}));
+
+TEST_F(DragHarness, ATouchLooksAtThePiecesInCreationOrderAndTakesTheFirstThatPasses) {
+    // Drawn at 5 the boxes overlap: a touch on piece 1's centre is inside piece 0's box too.
+    nextSetUp.rules = &kBoxTapIsNoWrong;
+    nextSetUp.scale = 5;
+    PieceDragGame* game = showGame();
+    press(1, game->piece(1)->getPosition());
+    EXPECT_EQ(game->drag().held(), game->piece(0));
+    EXPECT_EQ(game->events, (std::vector<std::string>{"passing 0"}));
+    EXPECT_EQ(game->drag().grabOffset(), kPieces[1].start - kPieces[0].start);
+    release(1);
+
+    // A placed piece is passed but never taken.
+    nextSetUp.scale = 1;
+    game = showGame();
+    dropAt(game->piece(0), game->piece(0)->targetPoint);
+    game->events.clear();
+    press(1, game->piece(0)->getPosition());
+    EXPECT_EQ(game->drag().held(), nullptr);
+    EXPECT_EQ(game->events, (std::vector<std::string>{"passing 0", "passing 1", "passing 2"}));
+    press(2, kPieces[2].start);
+    EXPECT_EQ(game->drag().held(), game->piece(2));
+    EXPECT_EQ(game->events.size(), 6u);
+    release(2);
+    release(1);
+}
+
+TEST_F(DragHarness, ARightDropRunsTheGamesStepsInItsOrderThenCountsThePiece) {
+    struct Case {
+        const DragRules* rules;
+        std::vector<std::string> events;
+        std::vector<std::string> sounds;
+    };
+    const Case cases[] = {
+        {&kNearCentreAlwaysWrong,
+         {"piece sound", "praise", "landed 1", "sparkle 1"},
+         {"co2.mp3", "magic.mp3", "pop.mp3"}},
+        {&kBoxTapIsNoWrong, {"praise", "piece sound", "landed 1", "sparkle 1"}, {"magic.mp3", "pop.mp3", "co2.mp3"}},
+        {&kGrownPicture, {"praise", "landed 1", "sparkle 1"}, {"magic.mp3", "pop.mp3"}},
+    };
+    for (const Case& c : cases) {
+        nextSetUp.rules = c.rules;
+        PieceDragGame* game = showGame();
+        DragPiece* piece = game->piece(1);
+        press(1, piece->getPosition());
+        game->events.clear();
+        moveTo(1, piece->targetPoint + Vec2(3, 4));
+        release(1);
+        EXPECT_EQ(game->events, c.events);
+        EXPECT_EQ(effects(), c.sounds);
+        EXPECT_EQ(game->drag().placed(), 1);
+    }
+}
+
+TEST_F(DragHarness, AShrinkingDropVanishesWhileItMovesOntoItsPlace) {
+    nextSetUp.rules = &kShrinkAndClose;
+    PieceDragGame* game = showGame();
+    DragPiece* piece = game->piece(2);
+    dropAt(piece, piece->targetPoint + Vec2(100, 0));
+    seconds(0.1);
+    EXPECT_GT(piece->getScale(), 0);
+    EXPECT_LT(piece->getScale(), 1);
+    seconds(0.1);
+    EXPECT_FLOAT_EQ(piece->getScale(), 0);
+    expectAt(piece, piece->targetPoint);
+}
+
+TEST_F(DragHarness, TheLastNeededPieceWinsOnceAndAClosingGameTakesNoTouchAfter) {
+    for (const DragRules* rules : {&kShrinkAndClose, &kNearCentreAlwaysWrong}) {
+        const bool closes = rules->closesWhenWon;
+        SCOPED_TRACE(closes ? "closes" : "stays open");
+        nextSetUp.rules = rules;
+        nextSetUp.needed = 2;
+        PieceDragGame* game = showGame();
+        PlayLayer* layer = playLayer();
+        dropAt(game->piece(0), game->piece(0)->targetPoint);
+        EXPECT_FALSE(game->drag().isWon());
+        EXPECT_FALSE(layer->getHost()->isFinished());
+        dropAt(game->piece(1), game->piece(1)->targetPoint);
+        EXPECT_TRUE(game->drag().isWon());
+        EXPECT_TRUE(layer->getHost()->isFinished());
+        EXPECT_TRUE(layer->isScheduled(&PlayLayer::nextQuestion));
+        EXPECT_EQ(std::count(game->events.begin(), game->events.end(), "won"), 1);
+        // Both drops praise: the last one's praise comes before the end of the game.
+        const std::vector<std::string> lastDrop(game->events.end() - 3, game->events.end());
+        EXPECT_EQ(lastDrop, (std::vector<std::string>{"landed 1", "sparkle 1", "won"}));
+        EXPECT_EQ(std::count(game->events.begin(), game->events.end(), "praise"), 2);
+
+        press(1, game->piece(2)->getPosition());
+        EXPECT_EQ(game->drag().held(), closes ? nullptr : game->piece(2));
+        EXPECT_EQ(below->touches, closes ? 1 : 0);
+        release(1);
+    }
+}
+
+}  // namespace
