@@ -1,15 +1,13 @@
 #include "sets/home/Nilka_CardGame.h"
 
-#include "engine/KeyValueStore.h"
 #include "sets/home/Nilka_Card.h"
 #include "sets/home/Nilka_Games.h"
-#include "sets/home/Nilka_Settings.h"
 
 Nilka_CardGame::Nilka_CardGame(const Nilka_CardTable& table)
     : PairCardGame(Nilka_Games::frame(), table.rules), table_(table) {}
 
 const PairCardLayout& Nilka_CardGame::layout() const {
-    return engine::KeyValueStore::shared().getBool(Nilka_Settings::kEasyModeKey) ? table_.easy : table_.normal;
+    return Nilka_Games::easy() ? table_.easy : table_.normal;
 }
 
 FlipCard* Nilka_CardGame::newCard(engine::Node* normal, engine::Node* selected) {

@@ -1,15 +1,33 @@
 #include "sets/home/Nilka_Games.h"
 
+#include "engine/KeyValueStore.h"
+#include "engine/Random.h"
 #include "sets/home/Nilka_Game1.h"
 #include "sets/home/Nilka_Game10.h"
 #include "sets/home/Nilka_Game2.h"
+#include "sets/home/Nilka_Game3.h"
+#include "sets/home/Nilka_Game4.h"
+#include "sets/home/Nilka_Game5.h"
+#include "sets/home/Nilka_Game6.h"
+#include "sets/home/Nilka_Game7.h"
+#include "sets/home/Nilka_Game8.h"
+#include "sets/home/Nilka_Game9.h"
+#include "sets/home/Nilka_Settings.h"
 #include "shell/GameFrame.h"
 #include "shell/GameTable.h"
+#include "shell/Remainder.h"
 
 const GameTable& Nilka_Games::table() {
     static const GameTable games{
         {1, &GameTable::make<Nilka_Game1>},
         {2, &GameTable::make<Nilka_Game2>},
+        {3, &GameTable::make<Nilka_Game3>},
+        {4, &GameTable::make<Nilka_Game4>},
+        {5, &GameTable::make<Nilka_Game5>},
+        {6, &GameTable::make<Nilka_Game6>},
+        {7, &GameTable::make<Nilka_Game7>},
+        {8, &GameTable::make<Nilka_Game8>},
+        {9, &GameTable::make<Nilka_Game9>},
         {10, &GameTable::make<Nilka_Game10>},
     };
     return games;
@@ -19,3 +37,7 @@ const GameFrameProfile& Nilka_Games::frame() {
     static const GameFrameProfile home{SetId::Home, 0};
     return home;
 }
+
+bool Nilka_Games::easy() { return engine::KeyValueStore::shared().getBool(Nilka_Settings::kEasyModeKey); }
+
+int Nilka_Games::draw(int range) { return Remainder::of(engine::Random::arc4random(), range); }

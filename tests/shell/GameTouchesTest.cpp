@@ -5,6 +5,7 @@
 #include "engine/TouchDispatcher.h"
 #include "shell/GameTouches.h"
 #include "shell/MenuItemSpriteScale.h"
+#include "Below.h"
 #include "ShellHarness.h"
 
 namespace {
@@ -30,19 +31,7 @@ public:
     int buttonTaps = 0;
 };
 
-// Whatever reaches it after the game (priority 2).
-class Below : public engine::Layer {
-public:
-    Below() {
-        setTouchPriority(2);
-        setTouchEnabled(true);
-    }
-    bool touchBegan(engine::Touch*) override {
-        ++touches;
-        return true;
-    }
-    int touches = 0;
-};
+using testing_support::Below;
 
 class ShellGameTouches : public testing_support::ShellHarness {
 protected:

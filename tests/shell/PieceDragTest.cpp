@@ -1,14 +1,15 @@
 #include <algorithm>
+#include <cstdint>
 #include <ostream>
+#include <tuple>
+#include <utility>
 #include <string>
 #include <vector>
 
-#include "engine/ParticleSystem.h"
-#include "engine/TextureCache.h"
+#include "kids/HomeGameHarness.h"
 #include "sets/home/Nilka_Games.h"
 #include "shell/DragGame.h"
 #include "shell/DragSprite.h"
-#include "PlayHarness.h"
 
 namespace {
 
@@ -120,25 +121,10 @@ protected:
     }
 };
 
-// Whatever the game leaves to the handlers after it.
-class Below : public engine::Layer {
-public:
-    Below() {
-        setTouchPriority(2);
-        setTouchEnabled(true);
-    }
-    bool touchBegan(engine::Touch*) override {
-        ++touches;
-        return true;
-    }
-    int touches = 0;
-};
-
-class DragHarness : public testing_support::PlayHarness {
+class DragHarness : public testing_support::HomeGameHarness {
 protected:
     void SetUp() override {
-        PlayHarness::SetUp();
-        engine::TextureCache::shared().addVirtual("bt_Speaker.png", engine::Size(90, 90));
+        HomeGameHarness::SetUp();
         addFrame("piece.png", engine::Size(kPieceWidth, kPieceHeight));
         nextSetUp = DragSetUp{};
     }
@@ -147,44 +133,10 @@ protected:
         show(testProfile(Nilka_GameLayer::profile(), games_).playScene());
         std::vector<PieceDragGame*> found = findAll<PieceDragGame>();
         if (found.size() != 1) return nullptr;
-        below = engine::makeAutoreleased<Below>();
-        running()->addChild(below);
+        addBelow();
         audio().clearRecord();
         return found.front();
     }
-
-    void press(int finger, const Vec2& at) {
-        touchBegin(finger, designToWindow(at));
-        frames(1);
-    }
-    void moveTo(int finger, const Vec2& at) {
-        touchMove(finger, designToWindow(at));
-        frames(1);
-    }
-    void release(int finger) {
-        touchEnd(finger);
-        frames(1);
-    }
-    // Takes a piece at its centre and lets it go with its centre at `to`.
-    void dropAt(DragPiece* piece, const Vec2& to) {
-        press(1, piece->getPosition());
-        moveTo(1, to);
-        release(1);
-    }
-
-    int count(const std::string& sound) {
-        int n = 0;
-        for (const std::string& played : effects()) n += played == sound;
-        return n;
-    }
-    int wrongSounds() {
-        int n = 0;
-        for (const std::string& played : effects()) n += played.rfind("wrong_", 0) == 0;
-        return n;
-    }
-    int sparkles() { return static_cast<int>(findAll<engine::ParticleSystem>().size()); }
-
-    Below* below = nullptr;
 
 private:
     const GameTable games_{{3, &GameTable::make<PieceDragGame>}};
@@ -195,13 +147,14 @@ void expectAt(const DragPiece* piece, const Vec2& at) {
     EXPECT_NEAR(piece->getPositionY(), at.y, 0.01f);
 }
 
-// What a touch path does to piece 0.
+// The touch paths: each moves one piece, the subject or, where the other piece goes onto the
+// subject's place, that one.
 enum class Path {
     EmptySpace,
     TapWithoutMoving,
     OneUnitInsideTheRadius,
     ExactlyAtTheRadius,
-    OnAnotherPiecesPlace,
+    OtherPieceOnThisPlace,
     SecondFingerWhileHeld,
     CancelledOffTheTarget,
     CancelledOnTheTarget,
@@ -210,10 +163,21 @@ enum class Path {
 
 enum class Ends { Home, OnTarget, UnderTheFinger };
 
-struct Rules {
+// A drag game, the piece a path moves and another one, and the values that game's drag must have.
+struct Subject {
     const char* name;
+    // 0: the test game over these rules; otherwise the home game of this number.
+    int game;
     const DragRules* rules;
+    // The home game's set-up draws: its pieces at known places.
+    std::vector<uint32_t> draws;
+    int piece;
+    int other;
+    float radius;
     bool tapIsWrong;
+    int pieceZ;
+    // A right drop moves the piece onto its place; otherwise it stays where it was let go.
+    bool landsOnTarget;
 };
 
 struct Walk {
@@ -221,18 +185,37 @@ struct Walk {
     Path path;
     bool claimed;
     int rights;
-    // Wrong answers: the first when a tap counts as wrong, the second when it does not.
-    int wrongsWhenTapIsWrong;
-    int wrongsWhenTapIsNot;
+    // Wrong answers: the first where a tap counts as wrong, the second where it does not.
+    int wrongsWhereTapIsWrong;
+    int wrongsWhereTapIsNot;
     Ends ends;
     bool draggable;
 };
 
-const Rules kRules[] = {
-    {"NearCentreAlwaysWrong", &kNearCentreAlwaysWrong, true},
-    {"ShrinkAndClose", &kShrinkAndClose, true},
-    {"BoxTapIsNoWrong", &kBoxTapIsNoWrong, false},
-    {"GrownPicture", &kGrownPicture, false},
+std::vector<uint32_t> dirtyFirstTwo() {
+    // Piece 0 is always dirty; piece 1 draws dirty, pieces 2 to 10 clean, piece 11 is always
+    // clean; every piece draws the first shirt picture after its dirt.
+    std::vector<uint32_t> draws{0, 0, 0};
+    for (int i = 2; i <= 10; ++i) draws.insert(draws.end(), {1, 0});
+    draws.push_back(0);
+    return draws;
+}
+
+const Subject kSubjects[] = {
+    {"NearCentreAlwaysWrong", 0, &kNearCentreAlwaysWrong, {}, 0, 1, 100, true, 2, true},
+    {"ShrinkAndClose", 0, &kShrinkAndClose, {}, 0, 1, 125, true, 2, true},
+    {"BoxTapIsNoWrong", 0, &kBoxTapIsNoWrong, {}, 0, 1, 60, false, 0, true},
+    {"GrownPicture", 0, &kGrownPicture, {}, 0, 1, 50, false, 0, true},
+    // Shirt 1 under hanger 1, shirt 2 under hanger 2.
+    {"Game3", 3, nullptr, {0, 1, 2, 3, 4, 5, 0, 1, 2, 3, 4, 5}, 0, 1, 100, true, 2, true},
+    // A dirty piece and a clean one, which the basket never takes.
+    {"Game4", 4, nullptr, dirtyFirstTwo(), 0, 2, 125, true, 2, true},
+    // The numbers 3 and 4 at their start places 2 and 3.
+    {"Game5", 5, nullptr, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}, 2, 3, 50, false, 0, true},
+    // The red shirt and the blue one, for two baskets.
+    {"Game6", 6, nullptr, {0, 1, 2, 3, 4, 5, 6, 7, 8}, 0, 3, 160, false, 0, false},
+    // The numbers 1 and 2 for boards 0 and 1.
+    {"Game8", 8, nullptr, {0, 1, 2, 3}, 0, 1, 60, false, 0, true},
 };
 
 const Walk kWalks[] = {
@@ -240,35 +223,48 @@ const Walk kWalks[] = {
     {"TapWithoutMoving", Path::TapWithoutMoving, true, 0, 1, 0, Ends::Home, true},
     {"OneUnitInsideTheRadius", Path::OneUnitInsideTheRadius, true, 1, 0, 0, Ends::OnTarget, false},
     {"ExactlyAtTheRadius", Path::ExactlyAtTheRadius, true, 0, 1, 1, Ends::Home, true},
-    {"OnAnotherPiecesPlace", Path::OnAnotherPiecesPlace, true, 0, 1, 1, Ends::Home, true},
+    {"OtherPieceOnThisPlace", Path::OtherPieceOnThisPlace, true, 0, 1, 1, Ends::Home, true},
     {"SecondFingerWhileHeld", Path::SecondFingerWhileHeld, true, 1, 0, 0, Ends::OnTarget, false},
     {"CancelledOffTheTarget", Path::CancelledOffTheTarget, true, 0, 1, 1, Ends::Home, true},
     {"CancelledOnTheTarget", Path::CancelledOnTheTarget, true, 1, 0, 0, Ends::OnTarget, false},
     {"PickedUpOnTheWayBack", Path::PickedUpOnTheWayBack, true, 0, 1, 1, Ends::UnderTheFinger, true},
 };
 
-void PrintTo(const Rules& rules, std::ostream* os) { *os << rules.name; }
+void PrintTo(const Subject& subject, std::ostream* os) { *os << subject.name; }
 void PrintTo(const Walk& walk, std::ostream* os) { *os << walk.name; }
 
-class PieceDragTable : public DragHarness, public ::testing::WithParamInterface<std::tuple<Rules, Walk>> {};
+class PieceDragTable : public DragHarness, public ::testing::WithParamInterface<std::tuple<Subject, Walk>> {
+protected:
+    DragGame* showSubject(const Subject& subject) {
+        if (subject.game == 0) {
+            nextSetUp.rules = subject.rules;
+            return showGame();
+        }
+        return HomeGameHarness::showGame<DragGame>(subject.game, subject.draws);
+    }
+};
 
 TEST_P(PieceDragTable, ATouchPathEndsInItsAnswersAndPieceState) {
-    const Rules& rules = std::get<0>(GetParam());
+    const Subject& subject = std::get<0>(GetParam());
     const Walk& walk = std::get<1>(GetParam());
-    nextSetUp.rules = rules.rules;
-    PieceDragGame* game = showGame();
+    DragGame* game = showSubject(subject);
     ASSERT_NE(game, nullptr);
-    DragPiece* piece = game->piece(0);
-    DragPiece* other = game->piece(1);
+    const PieceDrag& drag = game->drag();
+    ASSERT_GT(drag.pieces().size(), static_cast<size_t>(std::max(subject.piece, subject.other)));
+    DragPiece* piece = drag.pieces()[static_cast<size_t>(subject.piece)].get();
+    DragPiece* other = drag.pieces()[static_cast<size_t>(subject.other)].get();
+    if (walk.path == Path::OtherPieceOnThisPlace) std::swap(piece, other);
     const Vec2 home = piece->getPosition();
-    const Vec2 target = piece->targetPoint;
-    const float radius = rules.rules->dropRadius;
+    const Vec2 otherHome = other->getPosition();
+    const Vec2 target = walk.path == Path::OtherPieceOnThisPlace ? other->targetPoint : piece->targetPoint;
+    const float radius = subject.radius;
     Vec2 finger;
+    Vec2 dropped = target;
 
     switch (walk.path) {
         case Path::EmptySpace:
-            press(1, {300, 350});
-            moveTo(1, {800, 450});
+            press(1, {576, 560});
+            moveTo(1, target);
             release(1);
             break;
         case Path::TapWithoutMoving:
@@ -276,28 +272,25 @@ TEST_P(PieceDragTable, ATouchPathEndsInItsAnswersAndPieceState) {
             release(1);
             break;
         case Path::OneUnitInsideTheRadius:
-            dropAt(piece, target + Vec2(radius - 1, 0));
+            dropped = target + Vec2(radius - 1, 0);
+            dropAt(piece, dropped);
             break;
         case Path::ExactlyAtTheRadius:
-            dropAt(piece, target + Vec2(0, -radius));
+            dropAt(piece, target - Vec2(radius, 0));
             break;
-        case Path::OnAnotherPiecesPlace:
-            dropAt(piece, other->targetPoint);
+        case Path::OtherPieceOnThisPlace:
+            dropAt(piece, target);
             break;
-        case Path::SecondFingerWhileHeld: {
+        case Path::SecondFingerWhileHeld:
             press(1, home);
-            const Vec2 otherHome = other->getPosition();
             press(2, otherHome);
             EXPECT_EQ(below->touches, 1) << "the second finger was claimed";
-            EXPECT_EQ(game->drag().held(), piece);
-            EXPECT_EQ(other->getZOrder(), rules.rules->pieceZ);
+            EXPECT_EQ(drag.held(), piece);
             moveTo(2, otherHome + Vec2(200, 100));
             release(2);
-            expectAt(other, otherHome);
             moveTo(1, target);
             release(1);
             break;
-        }
         case Path::CancelledOffTheTarget:
             press(1, home);
             moveTo(1, home + Vec2(150, 120));
@@ -318,7 +311,7 @@ TEST_P(PieceDragTable, ATouchPathEndsInItsAnswersAndPieceState) {
             // Taken a little off its centre, then held still past the slide's end.
             finger = sliding + Vec2(10, -5);
             press(3, finger);
-            EXPECT_EQ(game->drag().held(), piece);
+            EXPECT_EQ(drag.held(), piece);
             EXPECT_EQ(piece->startPoint, sliding);
             finger += Vec2(40, 30);
             moveTo(3, finger);
@@ -331,30 +324,34 @@ TEST_P(PieceDragTable, ATouchPathEndsInItsAnswersAndPieceState) {
     EXPECT_EQ(below->touches, (walk.claimed ? 0 : 1) + (walk.path == Path::SecondFingerWhileHeld ? 1 : 0));
     EXPECT_EQ(count("magic.mp3"), walk.rights);
     EXPECT_EQ(sparkles(), walk.rights);
-    EXPECT_EQ(wrongSounds(), rules.tapIsWrong ? walk.wrongsWhenTapIsWrong : walk.wrongsWhenTapIsNot);
-    EXPECT_EQ(game->drag().placed(), walk.rights);
+    EXPECT_EQ(wrongSounds(), subject.tapIsWrong ? walk.wrongsWhereTapIsWrong : walk.wrongsWhereTapIsNot);
+    EXPECT_EQ(drag.placed(), walk.rights);
     EXPECT_EQ(piece->draggable, walk.draggable);
     switch (walk.ends) {
         case Ends::Home:
             expectAt(piece, home);
             break;
         case Ends::OnTarget:
-            expectAt(piece, target);
+            expectAt(piece, subject.landsOnTarget ? target : dropped);
             break;
         case Ends::UnderTheFinger:
             expectAt(piece, finger - Vec2(10, -5));
-            EXPECT_EQ(game->drag().held(), piece);
+            EXPECT_EQ(drag.held(), piece);
             break;
     }
     if (walk.ends != Ends::UnderTheFinger) {
-        EXPECT_EQ(game->drag().held(), nullptr);
+        EXPECT_EQ(drag.held(), nullptr);
     }
-    EXPECT_EQ(piece->getZOrder(), walk.claimed ? PieceDrag::kLiftZ : rules.rules->pieceZ);
-    expectAt(other, kPieces[1].start);
+    EXPECT_EQ(piece->getZOrder(), walk.claimed ? PieceDrag::kLiftZ : subject.pieceZ);
+    // The piece the path does not move stays as it was shown.
+    expectAt(other, otherHome);
+    EXPECT_TRUE(other->draggable);
+    EXPECT_EQ(other->getZOrder(), subject.pieceZ);
 }
 
-INSTANTIATE_TEST_SUITE_P(Paths, PieceDragTable, ::testing::Combine(::testing::ValuesIn(kRules), ::testing::ValuesIn(kWalks)),
-                         [](const ::testing::TestParamInfo<std::tuple<Rules, Walk>>& info) {
+INSTANTIATE_TEST_SUITE_P(Paths, PieceDragTable,
+                         ::testing::Combine(::testing::ValuesIn(kSubjects), ::testing::ValuesIn(kWalks)),
+                         [](const ::testing::TestParamInfo<std::tuple<Subject, Walk>>& info) {
                              return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
                          });
 

@@ -1,0 +1,135 @@
+#include "sets/home/Nilka_Game7.h"
+
+#include <algorithm>
+
+#include "engine/ActionsComposite.h"
+#include "engine/ActionsInterval.h"
+#include "engine/AudioEngine.h"
+#include "engine/Label.h"
+#include "engine/Menu.h"
+#include "engine/MenuItem.h"
+#include "engine/Sprite.h"
+#include "engine/SpriteFrameCache.h"
+#include "sets/home/Nilka_Games.h"
+#include "sets/home/Nilka_Pictures.h"
+#include "shell/Dial.h"
+#include "shell/DrawAgain.h"
+#include "shell/GameHost.h"
+
+namespace {
+
+// The needle turns clockwise from pointing right.
+const Dial kNeedle(0, -Dial::kDegreesPerRadian);
+
+struct Target {
+    int drawn;
+    int angle;
+    const char* easyNumber;
+    const char* number;
+};
+// Never straight up, where the needle starts, nor straight right.
+constexpr int kTargetDraws = 7;
+constexpr int kNeverDrawn = 5;
+const Target kTargets[] = {{0, 45, "4", "40"},   {1, 90, "5", "50"},   {2, 135, "6", "60"},
+                           {3, 180, "7", "70"},  {4, 225, "8", "80"},  {6, 315, "2", "20"}};
+
+const engine::Vec2 kFace{320, 330};
+constexpr float kDialScale = 0.7f;
+constexpr float kStartRotation = -90;
+constexpr float kOpeningTurnSeconds = 0.55f;
+const engine::Vec2 kNumberAt{832, 330};
+constexpr float kNumberSize = 200;
+const engine::Color3B kNumberColour{205, 0, 153};
+constexpr float kPulseScale = 1.2f;
+constexpr float kPulseSeconds = 0.5f;
+const engine::Vec2 kCentreOffFace{-2, 2};
+
+const Target& drawTarget() {
+    const int drawn = DrawAgain::until([] { return Nilka_Games::draw(kTargetDraws); },
+                                       [](int e) { return e != kNeverDrawn; }, 0, kTargetDraws - 1, "needle target");
+    const auto* target = std::find_if(std::begin(kTargets), std::end(kTargets),
+                                      [drawn](const Target& t) { return t.drawn == drawn; });
+    return target == std::end(kTargets) ? kTargets[0] : *target;
+}
+
+engine::Sprite* centrePicture(const char* frame) { return engine::Sprite::createWithSpriteFrameName(frame); }
+
+}  // namespace
+
+Nilka_Game7::Nilka_Game7() : GameFrame(Nilka_Games::frame(), "qgame7.mp3") {}
+
+void Nilka_Game7::onEnter() {
+    GameFrame::onEnter();
+    finished_ = false;
+    takeTouches();
+    const bool easy = Nilka_Games::easy();
+    engine::Sprite* face = Nilka_Pictures::add(this, easy ? "lk-bg-1.png" : "lk-bg.png", kFace);
+
+    const Target& target = drawTarget();
+    targetAngle_ = target.angle;
+    engine::Label* number = engine::Label::create(easy ? target.easyNumber : target.number, "RussoOne-Regular.ttf", kNumberSize);
+    number->setPosition(kNumberAt);
+    number->setColor(kNumberColour);
+    addChild(number);
+    number->runAction(engine::RepeatForever::create(engine::Sequence::create(
+        engine::ScaleTo::create(kPulseSeconds, kPulseScale), engine::ScaleTo::create(kPulseSeconds, 1))));
+
+    needle_ = engine::Sprite::createWithSpriteFrameName("lk-arm.png");
+    needle_->setAnchorPoint(engine::Vec2(0, 0.5f));
+    needle_->setPosition(kFace);
+    needle_->setRotation(kStartRotation);
+    needle_->runAction(engine::RotateBy::create(kOpeningTurnSeconds, 360));
+    addChild(needle_);
+    needle_->setScale(kDialScale);
+    face->setScale(kDialScale);
+
+    centre_ = engine::MenuItemSprite::create(centrePicture("lk-ctr.png"), centrePicture("lk-ctr.png"), this,
+                                             &Nilka_Game7::answer2);
+    centre_->setPosition(kFace + kCentreOffFace);
+    engine::Menu* menu = engine::Menu::create({centre_});
+    menu->setPosition(0, 0);
+    addChild(menu);
+
+    addFrame({"Match the needle to this number.", "match_the_needle", ""});
+}
+
+void Nilka_Game7::answer2(engine::Ref*) {}
+
+void Nilka_Game7::pointAt(const engine::Vec2& p) { needle_->setRotation(kNeedle.towards(needle_->getPosition(), p)); }
+
+bool Nilka_Game7::touchBegan(engine::Touch* touch) {
+    if (finished_ || turning_) return false;
+    // The opening spin would turn the needle away from the finger and end pointing up.
+    needle_->stopAllActions();
+    pointAt(designPoint(touch));
+    turning_ = true;
+    return true;
+}
+
+void Nilka_Game7::touchMoved(engine::Touch* touch) {
+    if (!finished_) pointAt(designPoint(touch));
+}
+
+void Nilka_Game7::touchEnded(engine::Touch*) {
+    if (finished_) return;
+    turning_ = false;
+    const int snapped = Dial::snappedTo45(needle_->getRotation());
+    needle_->setRotation(static_cast<float>(snapped));
+    engine::AudioEngine::shared().playEffect("pop.mp3");
+    GameHost* game = host();
+    if (snapped != targetAngle_) {
+        if (game) game->wrongAnswer(1);
+        return;
+    }
+    finished_ = true;
+    for (engine::Node* picture : {centre_->getNormalImage(), centre_->getSelectedImage()})
+        if (auto* sprite = dynamic_cast<engine::Sprite*>(picture))
+            sprite->setSpriteFrame(engine::SpriteFrameCache::shared().spriteFrameByName("lk-ctr-1.png"));
+    if (game) {
+        game->rightAnswer(1);
+        game->particle(needle_);
+    }
+    finishGame();
+}
+
+void Nilka_Game7::touchCancelled(engine::Touch* touch) { touchEnded(touch); }
