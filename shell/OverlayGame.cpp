@@ -50,3 +50,7 @@ void OverlayGame::onEnter() {
 void OverlayGame::takeTouches() { GameTouches::take(this); }
 
 engine::Vec2 OverlayGame::touchPoint(const engine::Touch* touch) const { return GameTouches::designPoint(touch, this); }
+
+void OverlayGame::scheduleOnOverlay(void (GameOverlay::*step)(float), float delay) const {
+    if (overlay_) overlay_->scheduleOnce(step, delay);
+}

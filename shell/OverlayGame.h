@@ -25,6 +25,8 @@ public:
     static constexpr float kQuestionDelay = 0.5f;
     // What the speaker passes to startGameSound.
     static constexpr float kSpeakerDt = 0.01f;
+    // How long most games wait before the overlay reacts to a tap or a drop.
+    static constexpr float kReactionDelay = 0.5f;
 
     // A new scene of the game (tag 1) and its overlay (tag 2), both anchored at their origin and
     // scaled as the set's inner layer.
@@ -53,6 +55,10 @@ protected:
 
     // Targeted touches at priority 1 that swallow what they claim, from now until the game leaves.
     void takeTouches();
+    // One of the overlay's steps (rightAnswer, wrongAnswer, preFinalAnswer) as a one-shot timer
+    // of the overlay, so it ends with the scene; nothing without an overlay. Scheduling a step that
+    // is still pending only changes its delay.
+    void scheduleOnOverlay(void (GameOverlay::*step)(float), float delay) const;
     // The touch in the game's design units.
     engine::Vec2 touchPoint(const engine::Touch* touch) const;
 

@@ -1,5 +1,6 @@
 #include "shell/TapAnswers.h"
 
+#include "engine/ActionsInterval.h"
 #include "engine/Log.h"
 #include "engine/Menu.h"
 
@@ -61,4 +62,12 @@ std::vector<engine::MenuItem*> TapAnswers::items() const {
     out.reserve(answers_.size());
     for (const Answer& a : answers_) out.push_back(a.item.get());
     return out;
+}
+
+void TapAnswers::shrinkOthers(const engine::MenuItem* kept, float seconds) const {
+    for (const Answer& a : answers_) {
+        if (a.item.get() == kept) continue;
+        a.item->setEnabled(false);
+        a.item->runAction(engine::ScaleTo::create(seconds, 0));
+    }
 }

@@ -52,6 +52,9 @@ public:
     int needed() const { return needed_; }
     // In the order they were added, for steps that walk them (the others shrink away).
     std::vector<engine::MenuItem*> items() const;
+    // Every item but the kept one shrinks to nothing in the given time and takes no more
+    // presses: a press would grow a vanishing item back to its own size.
+    void shrinkOthers(const engine::MenuItem* kept, float seconds) const;
 
 private:
     struct Answer {

@@ -68,7 +68,7 @@ void Sulo_Settings1::addRadios(engine::Sprite* background) {
     radios_->addRadio(normal + Vec2(kRadioGap, 0), "Advanced", this, &Sulo_Settings1::changeDif2);
     background->addChild(radios_, kFrontZ);
     // The stored level is shown as a tap would, and so written back.
-    if (engine::KeyValueStore::shared().getInt(kDifficultyKey) != kNormal)
+    if (NumbersDifficulty::isAdvanced())
         changeDif2(nullptr);
     else
         changeDif1(nullptr);

@@ -1,4 +1,5 @@
 #pragma once
+#include "sets/numbers/NumbersDifficulty.h"
 #include "shell/PartyStyleSettings.h"
 
 namespace engine {
@@ -15,7 +16,7 @@ class RadioRow;
 class Sulo_Settings1 : public PartyStyleSettings {
 public:
     // 0 Normal, 1 Advanced.
-    static constexpr const char* kDifficultyKey = "Sulo_Difficulty";
+    static constexpr const char* kDifficultyKey = NumbersDifficulty::kKey;
 
     static engine::Scene* scene();
     static Sulo_Settings1* create();

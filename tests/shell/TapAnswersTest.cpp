@@ -121,6 +121,26 @@ INSTANTIATE_TEST_SUITE_P(
         TapRow{"TheLastFindEndsTheGame", 2, "ABWAB", {"right A 1/2", "right B 2/2 last"}, true}),
     [](const ::testing::TestParamInfo<TapRow>& info) { return std::string(info.param.what); });
 
+TEST_F(ShellTapAnswers, TheOthersShrinkAwayWithoutGrowingBackUnderAFinger) {
+    showGame(1);
+    tapItem('A');
+    game->answers.shrinkOthers(game->answers.items()[0], 0.5f);
+    seconds(0.25);
+    // Held down through the rest of the shrink and past it.
+    touchBegin(0, designToWindow(places[1]));
+    seconds(0.5);
+    touchEnd(0);
+    frames(10);
+    const std::vector<MenuItem*> items = game->answers.items();
+    EXPECT_FLOAT_EQ(items[0]->getScale(), 1);
+    EXPECT_TRUE(items[0]->isEnabled());
+    for (MenuItem* other : {items[1], items[2]}) {
+        EXPECT_FLOAT_EQ(other->getScale(), 0);
+        EXPECT_FALSE(other->isEnabled());
+    }
+    EXPECT_EQ(game->steps, (std::vector<std::string>{"right A 1/1 last"}));
+}
+
 TEST_F(ShellTapAnswers, ATapFromSomethingElseIsLoggedAndIgnored) {
     showGame(1);
     engine::RefPtr<MenuItem> stranger(MenuItem::create());

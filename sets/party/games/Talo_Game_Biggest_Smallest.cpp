@@ -1,6 +1,5 @@
 #include "sets/party/games/Talo_Game_Biggest_Smallest.h"
 
-#include "engine/ActionsInterval.h"
 #include "engine/AudioEngine.h"
 #include "engine/MenuItem.h"
 #include "engine/Random.h"
@@ -84,11 +83,6 @@ void Talo_Game_Biggest_Smallest::rightAnswer(engine::MenuItem* gift) {
         overlay->rightAnswer();
         overlay->particle(gift->getPosition());
     }
-    // A press would grow a vanishing gift back to its own size: they take no more presses.
-    for (engine::MenuItem* other : answers_.items()) {
-        if (other == gift) continue;
-        other->setEnabled(false);
-        other->runAction(engine::ScaleTo::create(kVanishSeconds, 0));
-    }
+    answers_.shrinkOthers(gift, kVanishSeconds);
     if (overlay) overlay->preFinalAnswer();
 }

@@ -1,0 +1,14 @@
+#include "sets/numbers/NumbersWords.h"
+
+#include "engine/AudioEngine.h"
+#include "sets/numbers/Sulo_Utilities.h"
+
+void NumbersWords::say(const std::string& sound) { say(sound, sound); }
+
+void NumbersWords::say(const std::string& english, const std::string& other) {
+    engine::AudioEngine::shared().playEffect(Sulo_Utilities::isEng() ? english : Sulo_Utilities::localizedSound(other));
+}
+
+void NumbersWords::sayNumber(int n) { say(numberSound(n)); }
+
+std::string NumbersWords::numberSound(int n) { return Sulo_Utilities::append("", n, ".mp3"); }
