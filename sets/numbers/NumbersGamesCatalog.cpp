@@ -2,11 +2,10 @@
 
 #include <vector>
 
+#include "sets/numbers/games/Sulo_Game_Bigger_Smaller.h"
+#include "sets/numbers/games/Sulo_Game_Trace_Number.h"
+#include "sets/numbers/games/Sulo_Game_Trace_Shape.h"
 #include "shell/SetRegistry.h"
-
-namespace engine {
-class Scene;
-}
 
 namespace {
 
@@ -19,7 +18,11 @@ struct Row {
 
 // One row per numbers game, by id; both title menus' games are under the one set word.
 const std::vector<Row>& games() {
-    static const std::vector<Row> rows = {};
+    static const std::vector<Row> rows = {
+        {Sulo_Game_Trace_Number::kGameId, &Sulo_Game_Trace_Number::scene},
+        {Sulo_Game_Bigger_Smaller::kGameId, &Sulo_Game_Bigger_Smaller::scene},
+        {Sulo_Game_Trace_Shape::kGameId, &Sulo_Game_Trace_Shape::scene},
+    };
     return rows;
 }
 
