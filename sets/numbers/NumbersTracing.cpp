@@ -104,7 +104,6 @@ void NumbersTracing::processTouch(const Vec2& p) {
         soundAllowed_ = false;
         scheduleOnce(&NumbersTracing::reactivateSound, kPencilPause);
     }
-    if (spots_.empty()) return;
     passSpotUnderBrush();
 }
 

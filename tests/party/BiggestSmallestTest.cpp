@@ -48,13 +48,6 @@ protected:
         auto* sprite = item ? dynamic_cast<engine::Sprite*>(item->getNormalImage()) : nullptr;
         return sprite && sprite->getTexture() ? sprite->getTexture()->getName() : std::string();
     }
-    // The voices by kind, every other sound by name.
-    std::vector<std::string> sounds() {
-        std::vector<std::string> kinds;
-        for (const std::string& s : effects())
-            kinds.push_back(s.rfind("correct_", 0) == 0 ? "praise" : s.rfind("wrong_", 0) == 0 ? "correction" : s);
-        return kinds;
-    }
 };
 
 // One play's draws: the picture, the right slot, then each other gift's size in slot order.

@@ -95,6 +95,15 @@ protected:
     std::vector<engine::ParticleSystem*> stars() const { return particlesAt(GameOverlay::kParticleZ); }
     std::vector<engine::ParticleSystem*> stamps() const { return particlesAt(0); }
 
+    // The effects played, the children's voices by kind ("praise", "correction"), every other
+    // sound by name.
+    std::vector<std::string> sounds() {
+        std::vector<std::string> kinds;
+        for (const std::string& s : effects())
+            kinds.push_back(s.rfind("correct_", 0) == 0 ? "praise" : s.rfind("wrong_", 0) == 0 ? "correction" : s);
+        return kinds;
+    }
+
     std::vector<engine::Label*> questionLabels() const {
         std::vector<engine::Label*> found;
         for (engine::Node* child : overlay_->getChildren())

@@ -1,0 +1,77 @@
+#include <string>
+#include <vector>
+
+#include "sets/SetCatalog.h"
+#include "sets/numbers/Sulo_MainMenu1.h"
+#include "sets/numbers/Sulo_MainMenu2.h"
+#include "sets/numbers/games/Sulo_Game_Bigger_Smaller.h"
+#include "sets/numbers/games/Sulo_Game_Trace_Number.h"
+#include "sets/numbers/games/Sulo_Game_Trace_Shape.h"
+#include "shell/KidsTitleMenu.h"
+#include "NumbersGameHarness.h"
+
+namespace {
+
+// The numbers catalogue, both title menus and the numbers overlay together, as the app runs them.
+class NumbersGamesChain : public testing_support::NumbersGameHarness {
+protected:
+    void SetUp() override {
+        NumbersGameHarness::SetUp();
+        SetCatalog::registerAll();
+        Sulo_MainMenu1::fromMenu = Sulo_MainMenu2::fromMenu = false;
+    }
+    void TearDown() override {
+        Sulo_MainMenu1::fromMenu = Sulo_MainMenu2::fromMenu = false;
+        NumbersGameHarness::TearDown();
+    }
+    // Only this game of the 34 switched on.
+    void switchOnly(int game) {
+        for (int n = 1; n <= 34; ++n) store().setBool("Sulo_options_" + std::to_string(n), n == game);
+    }
+};
+
+struct ChainRow {
+    int game;
+    engine::Scene* (*menu)();
+    bool (*isGame)(const engine::Node*);
+    const char* question;
+};
+
+template <class T>
+bool is(const engine::Node* node) {
+    return dynamic_cast<const T*>(node) != nullptr;
+}
+
+TEST_F(NumbersGamesChain, PlayOpensTheOnlyGameSwitchedOnUnderTheNumbersOverlayAndTheSpeakerAsksAgain) {
+    const ChainRow rows[] = {
+        {1, &Sulo_MainMenu1::scene, &is<Sulo_Game_Trace_Number>, "game1.mp3"},
+        // A fresh store asks for the lower number.
+        {8, &Sulo_MainMenu1::scene, &is<Sulo_Game_Bigger_Smaller>, "game8-2.mp3"},
+        {20, &Sulo_MainMenu2::scene, &is<Sulo_Game_Trace_Shape>, "game20.mp3"},
+    };
+    for (const ChainRow& r : rows) {
+        SCOPED_TRACE(r.game);
+        store().setBool("bigger_smaller_is", false);
+        switchOnly(r.game);
+        show(r.menu());
+        const std::vector<KidsTitleMenu*> menus = findAll<KidsTitleMenu>();
+        ASSERT_EQ(menus.size(), 1u);
+        tapNode(menus[0]->getPlayButton());
+        frames(1);
+        engine::Node* game = running()->getChildByTag(OverlayGame::kTag);
+        ASSERT_NE(game, nullptr);
+        EXPECT_TRUE(r.isGame(game));
+        auto* overlay = dynamic_cast<Sulo_Game*>(running()->getChildByTag(GameOverlay::kTag));
+        ASSERT_NE(overlay, nullptr);
+        EXPECT_EQ(store().getInt("gameChosen"), r.game);
+
+        audio().clearRecord();
+        seconds(0.55);
+        EXPECT_EQ(countOf(r.question), 1u);
+        tapNode(overlay->getSpeakerButton());
+        EXPECT_EQ(countOf(r.question), 2u);
+        EXPECT_EQ(effects().back(), r.question);
+    }
+}
+
+}  // namespace
