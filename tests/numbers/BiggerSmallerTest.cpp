@@ -35,16 +35,8 @@ protected:
         return play<Game>(draws);
     }
     static std::vector<MenuItem*> cards(Game* game) { return game->getAnswers().items(); }
-    static MenuItem* rightCard(Game* game) {
-        for (MenuItem* card : cards(game))
-            if (game->getAnswers().isRight(card)) return card;
-        return nullptr;
-    }
-    static MenuItem* wrongCard(Game* game) {
-        for (MenuItem* card : cards(game))
-            if (!game->getAnswers().isRight(card)) return card;
-        return nullptr;
-    }
+    static MenuItem* rightCard(Game* game) { return firstAnswer(game->getAnswers(), true); }
+    static MenuItem* wrongCard(Game* game) { return firstAnswer(game->getAnswers(), false); }
     static std::string textureOf(engine::Node* node) {
         auto* sprite = dynamic_cast<engine::Sprite*>(node);
         return sprite && sprite->getTexture() ? sprite->getTexture()->getName() : std::string();

@@ -1,6 +1,5 @@
 #pragma once
 #include <algorithm>
-#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -34,9 +33,7 @@ protected:
 
     template <class Game>
     Game* play(const std::vector<uint32_t>& draws) {
-        engine::Random::clearScripts();
-        engine::Random::scriptArc4(draws);
-        return showUnderOverlay(Game::create(), Sulo_Game::profile());
+        return playScripted<Game>(draws, Sulo_Game::profile());
     }
 
     size_t countOf(const std::string& sound) {

@@ -66,6 +66,19 @@ protected:
         for (const Vec2& p : places) touchDownAt(p);
     }
 
+    // One finger down on the first point, moved through the others and lifted on the last: the
+    // centres of the cuts it made.
+    std::vector<Vec2> stroke(NumbersTracing* game, const std::vector<Vec2>& points) {
+        recorder.forget();
+        touchBegin(0, points.front());
+        for (size_t i = 1; i < points.size(); ++i) touchMove(0, points[i]);
+        touchEnd(0);
+        frames(1);
+        std::vector<Vec2> centres;
+        for (const DrawRecorder::Quad& q : cuts(game)) centres.push_back(q.centre);
+        return centres;
+    }
+
     std::vector<DrawRecorder::Quad> cuts(NumbersTracing* game) const {
         return recorder.into(game->getCover()->getTexture(), "ci0.png");
     }
@@ -142,18 +155,12 @@ TEST_F(NumbersTracingGames, TheCoverIsTheGamesBackgroundAndTheBrushErasesItWhere
     EXPECT_EQ(background[0].size, Size(140, 84));
     EXPECT_EQ(background[0].centre, Vec2(70, 42));
 
-    recorder.forget();
-    touchBegin(0, Vec2(500, 300));
-    touchMove(0, Vec2(510, 305));
-    touchEnd(0);
-    frames(1);
-    const std::vector<DrawRecorder::Quad> drawn = cuts(game);
-    ASSERT_EQ(drawn.size(), 3u);
-    const Vec2 points[] = {Vec2(500, 300), Vec2(510, 305), Vec2(510, 305)};
-    for (size_t i = 0; i < 3; ++i) {
-        EXPECT_EQ(drawn[i].centre, points[i]);
-        EXPECT_EQ(drawn[i].size, kSpot) << "the brush cuts at its full size";
-        EXPECT_EQ(drawn[i].blend, engine::BlendFunc::eraser());
+    // Down, moved, lifted: a cut at each.
+    EXPECT_EQ(stroke(game, {Vec2(500, 300), Vec2(510, 305)}),
+              (std::vector<Vec2>{Vec2(500, 300), Vec2(510, 305), Vec2(510, 305)}));
+    for (const DrawRecorder::Quad& cut : cuts(game)) {
+        EXPECT_EQ(cut.size, kSpot) << "the brush cuts at its full size";
+        EXPECT_EQ(cut.blend, engine::BlendFunc::eraser());
     }
     EXPECT_EQ(game->getCover()->getBrush()->getParent(), nullptr);
     EXPECT_FLOAT_EQ(game->getCover()->getBrush()->getScale(), 0.2f);
@@ -181,17 +188,8 @@ TEST_F(NumbersTracingGames, ATouchFromOutsideTheOutlineScratchesFromItsFirstPoin
     Sulo_Game_Trace_Number* game = trace<Sulo_Game_Trace_Number>(0);
     audio().clearRecord();
     // The outline's box runs from x 316 to 836 and y 130 to 510.
-    touchBegin(0, Vec2(300, 300));
-    touchMove(0, Vec2(310, 300));
-    EXPECT_TRUE(cuts(game).empty());
-    EXPECT_EQ(pencils(), 0u);
-    touchMove(0, Vec2(320, 300));
-    touchMove(0, Vec2(330, 300));
-    touchEnd(0);
-    frames(1);
-    const std::vector<DrawRecorder::Quad> drawn = cuts(game);
-    ASSERT_EQ(drawn.size(), 3u);
-    EXPECT_EQ(drawn[0].centre, Vec2(320, 300));
+    EXPECT_EQ(stroke(game, {Vec2(300, 300), Vec2(310, 300), Vec2(320, 300), Vec2(330, 300)}),
+              (std::vector<Vec2>{Vec2(320, 300), Vec2(330, 300), Vec2(330, 300)}));
     EXPECT_EQ(pencils(), 1u);
 }
 
@@ -238,12 +236,8 @@ TEST_F(NumbersTracingGames, AfterTheEndTouchesStillScratchAndSoundButEndNothingA
     ASSERT_TRUE(game->isTraced());
     seconds(1);
     audio().clearRecord();
-    recorder.forget();
-    touchBegin(0, kMiddle);
-    touchMove(0, kMiddle + Vec2(30, 40));
-    touchEnd(0);
+    EXPECT_EQ(stroke(game, {kMiddle, kMiddle + Vec2(30, 40)}).size(), 3u);
     seconds(1);
-    EXPECT_EQ(cuts(game).size(), 3u);
     EXPECT_EQ(pencils(), 1u);
     EXPECT_EQ(sounds().size(), 1u) << "the pencil only";
     EXPECT_EQ(countOf("magic.mp3"), 0u);

@@ -27,22 +27,9 @@ protected:
         for (int p = 1; p <= 6; ++p) engine::TextureCache::shared().addVirtual("gift" + std::to_string(p) + ".png", kGiftSize);
     }
     // The game under a recording party overlay, made after the draws are scripted.
-    Game* play(const std::vector<uint32_t>& draws) {
-        Random::clearScripts();
-        Random::scriptArc4(draws);
-        return showUnderOverlay(Game::create(), Talo_Game::profile());
-    }
+    Game* play(const std::vector<uint32_t>& draws) { return playScripted<Game>(draws, Talo_Game::profile()); }
     std::vector<MenuItem*> gifts(Game* game) const { return game->getAnswers().items(); }
-    MenuItem* rightGift(Game* game) const {
-        for (MenuItem* gift : gifts(game))
-            if (game->getAnswers().isRight(gift)) return gift;
-        return nullptr;
-    }
-    MenuItem* aWrongGift(Game* game) const {
-        for (MenuItem* gift : gifts(game))
-            if (!game->getAnswers().isRight(gift)) return gift;
-        return nullptr;
-    }
+    MenuItem* rightGift(Game* game) const { return firstAnswer(game->getAnswers(), true); }
     static std::string pictureOf(MenuItem* gift) {
         auto* item = dynamic_cast<engine::MenuItemSprite*>(gift);
         auto* sprite = item ? dynamic_cast<engine::Sprite*>(item->getNormalImage()) : nullptr;

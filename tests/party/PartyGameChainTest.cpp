@@ -32,11 +32,6 @@ protected:
     }
     Game* shownGame() const { return dynamic_cast<Game*>(running()->getChildByTag(OverlayGame::kTag)); }
     Talo_Game* shownOverlay() const { return dynamic_cast<Talo_Game*>(running()->getChildByTag(GameOverlay::kTag)); }
-    engine::MenuItem* rightGift(Game* game) const {
-        for (engine::MenuItem* gift : game->getAnswers().items())
-            if (game->getAnswers().isRight(gift)) return gift;
-        return nullptr;
-    }
 };
 
 TEST_F(PartyGameChain, TheChainOpensGame1UnderThePartyOverlayAndAWonGameLeadsToTheNextOne) {
@@ -50,7 +45,7 @@ TEST_F(PartyGameChain, TheChainOpensGame1UnderThePartyOverlayAndAWonGameLeadsToT
     EXPECT_EQ(store().getInt("nb_wins_tl"), 1);
 
     audio().clearRecord();
-    tapNode(rightGift(first));
+    tapNode(firstAnswer(first->getAnswers(), true));
     seconds(4.25);
     EXPECT_EQ(shownGame(), first);
     const std::vector<std::string> beforeNext = effects();

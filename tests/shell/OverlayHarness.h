@@ -1,9 +1,11 @@
 #pragma once
+#include <cstdint>
 #include <deque>
 #include <string>
 #include <vector>
 
 #include "engine/Label.h"
+#include "engine/MenuItem.h"
 #include "engine/ParticleSystem.h"
 #include "engine/Scene.h"
 #include "engine/TextureCache.h"
@@ -12,6 +14,7 @@
 #include "shell/GameOverlay.h"
 #include "shell/MenuItemSpriteScale.h"
 #include "shell/OverlayGame.h"
+#include "shell/TapAnswers.h"
 #include "PlayHarness.h"
 
 namespace testing_support {
@@ -74,6 +77,21 @@ protected:
         overlay_ = engine::makeAutoreleased<TestOverlay>(recordingProfile(base));
         show(OverlayGame::sceneWith(game, overlay_));
         return game;
+    }
+
+    // The same with the game made after its draws are scripted.
+    template <class Game>
+    Game* playScripted(const std::vector<uint32_t>& draws, const GameOverlayProfile& base) {
+        engine::Random::clearScripts();
+        engine::Random::scriptArc4(draws);
+        return showUnderOverlay(Game::create(), base);
+    }
+
+    // The first answer of a tap game that is right, or the first that is wrong.
+    static engine::MenuItem* firstAnswer(const TapAnswers& answers, bool right) {
+        for (engine::MenuItem* item : answers.items())
+            if (answers.isRight(item) == right) return item;
+        return nullptr;
     }
 
     TestOverlay* overlay() const { return overlay_; }
