@@ -2,6 +2,7 @@
 
 #include "engine/AudioEngine.h"
 #include "sets/numbers/Sulo_Utilities.h"
+#include "shell/SpokenNames.h"
 
 void NumbersWords::say(const std::string& sound) { say(sound, sound); }
 
@@ -9,6 +10,4 @@ void NumbersWords::say(const std::string& english, const std::string& other) {
     engine::AudioEngine::shared().playEffect(Sulo_Utilities::isEng() ? english : Sulo_Utilities::localizedSound(other));
 }
 
-void NumbersWords::sayNumber(int n) { say(numberSound(n)); }
-
-std::string NumbersWords::numberSound(int n) { return Sulo_Utilities::append("", n, ".mp3"); }
+void NumbersWords::sayNumber(int n) { engine::AudioEngine::shared().playEffect(SpokenNames::number(n)); }

@@ -2,8 +2,8 @@
 #include <string>
 
 // What the numbers games say. A spoken name is played as it stands in English and under the
-// language's prefix (the numbers set's localizedSound) otherwise; the number n is the sound
-// "n.mp3".
+// language's prefix (the numbers set's localizedSound) otherwise; the number n is the shell's
+// spoken number, "n.mp3".
 class NumbersWords {
 public:
     static void say(const std::string& sound);
@@ -11,6 +11,4 @@ public:
     // but English (which then gets its prefix).
     static void say(const std::string& english, const std::string& other);
     static void sayNumber(int n);
-
-    static std::string numberSound(int n);
 };
