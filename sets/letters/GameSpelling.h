@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "engine/Ref.h"
+#include "engine/Sprite.h"
 #include "sets/letters/LettersGameFrame.h"
 
 namespace engine {
 class Scene;
-class Sprite;
 class Touch;
 }  // namespace engine
 
