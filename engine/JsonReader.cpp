@@ -62,9 +62,9 @@ std::optional<Value> parseText(const std::string& text, size_t& errorOffset) {
 }  // namespace
 
 Value JsonReader::readFile(const std::string& path) {
-    std::string text;
-    if (!FileUtils::readPath(path, text)) {
-        log("JsonReader: cannot read %s (missing or unreadable)", path.c_str());
+    std::string text, why;
+    if (!FileUtils::readPath(path, text, &why)) {
+        log("JsonReader: cannot read %s (%s)", path.c_str(), why.c_str());
         return Value(Value::Dictionary());
     }
     size_t offset = 0;

@@ -173,9 +173,9 @@ void ParticleSystem::makeEmpty() {
 }
 
 bool ParticleSystem::initWithFile(const std::string& plistFile) {
-    std::string bytes;
-    if (!FileUtils::readBytes(plistFile, bytes) || bytes.empty()) {
-        log("ParticleSystem: cannot read particle file '%s'; it emits nothing", plistFile.c_str());
+    std::string bytes, why = "empty";
+    if (!FileUtils::readBytes(plistFile, bytes, &why) || bytes.empty()) {
+        log("ParticleSystem: cannot read particle file '%s' (%s); it emits nothing", plistFile.c_str(), why.c_str());
         makeEmpty();
         return false;
     }

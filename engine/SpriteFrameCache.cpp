@@ -73,9 +73,9 @@ void SpriteFrameCache::readSheet(const std::string& plist, const std::string& te
     if (sheets_.count(plist)) return;
     // Sheets come from the asset folder like every other file; each failure is one log line
     // (the property-list reader writes its own when the bytes are not a property list).
-    std::string bytes;
-    if (!FileUtils::readBytes(plist, bytes) || bytes.empty()) {
-        log("SpriteFrameCache: cannot read sheet '%s'", plist.c_str());
+    std::string bytes, why = "empty";
+    if (!FileUtils::readBytes(plist, bytes, &why) || bytes.empty()) {
+        log("SpriteFrameCache: cannot read sheet '%s' (%s)", plist.c_str(), why.c_str());
         return;
     }
     Value root = PlistReader::readData(bytes);

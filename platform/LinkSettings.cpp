@@ -1,7 +1,8 @@
 #include "platform/LinkSettings.h"
 
-#include <fstream>
+#include <sstream>
 
+#include "engine/FileUtils.h"
 #include "engine/Log.h"
 #include "shell/LinkAddresses.h"
 
@@ -17,11 +18,15 @@ std::string trimmed(const std::string& s) {
 
 void LinkSettings::load(const std::string& path) {
     LinkAddresses::clear();
-    std::ifstream in(path);
-    if (!in) {
-        engine::log("links: no settings file at %s; every link address is empty", path.c_str());
+    std::string text, why;
+    if (!engine::FileUtils::readPath(path, text, &why)) {
+        if (why == "missing")
+            engine::log("links: no settings file at %s; every link address is empty", path.c_str());
+        else
+            engine::log("links: %s cannot be read (%s); every link address is empty", path.c_str(), why.c_str());
         return;
     }
+    std::istringstream in(text);
     int number = 0;
     for (std::string raw; std::getline(in, raw);) {
         ++number;

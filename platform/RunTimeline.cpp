@@ -13,9 +13,9 @@ bool RunTimeline::make(const HostOptions& options, Timeline& out) {
         return true;
     }
     if (options.script.empty()) return true;
-    std::string text;
-    if (!engine::FileUtils::readPath(options.script, text)) {
-        engine::log("script %s: cannot be read", options.script.c_str());
+    std::string text, why;
+    if (!engine::FileUtils::readPath(options.script, text, &why)) {
+        engine::log("script %s: cannot be read (%s)", options.script.c_str(), why.c_str());
         return false;
     }
     ScriptParser::Result parsed = ScriptParser(options.window).parse(text);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/FileUtils.h"
 #include "engine/Log.h"
 
 namespace engine {
@@ -44,9 +45,11 @@ void MixerAudioBackend::channelFinished(int channel) {
 Mix_Music* MixerAudioBackend::music(const std::string& path) {
     auto it = music_.find(path);
     if (it != music_.end()) return it->second;
-    Mix_Music* m = Mix_LoadMUS(path.c_str());
+    std::string why;
+    Mix_Music* m = FileUtils::isRegularFile(path, &why) ? Mix_LoadMUS(path.c_str()) : nullptr;
+    if (why.empty() && !m) why = Mix_GetError();
     if (!m && reported_.insert(path).second)
-        log("Audio: cannot read music '%s' (%s); it stays silent", path.c_str(), Mix_GetError());
+        log("Audio: cannot read music '%s' (%s); it stays silent", path.c_str(), why.c_str());
     music_[path] = m;
     return m;
 }
@@ -54,9 +57,11 @@ Mix_Music* MixerAudioBackend::music(const std::string& path) {
 Mix_Chunk* MixerAudioBackend::chunk(const std::string& path) {
     auto it = chunks_.find(path);
     if (it != chunks_.end()) return it->second;
-    Mix_Chunk* c = Mix_LoadWAV(path.c_str());
+    std::string why;
+    Mix_Chunk* c = FileUtils::isRegularFile(path, &why) ? Mix_LoadWAV(path.c_str()) : nullptr;
+    if (why.empty() && !c) why = Mix_GetError();
     if (!c && reported_.insert(path).second)
-        log("Audio: cannot read sound '%s' (%s); it stays silent", path.c_str(), Mix_GetError());
+        log("Audio: cannot read sound '%s' (%s); it stays silent", path.c_str(), why.c_str());
     chunks_[path] = c;
     return c;
 }

@@ -5,11 +5,11 @@
 #include "engine/PlistReader.h"
 
 LettersPathFile::LettersPathFile(const std::string& file) {
-    std::string bytes;
-    if (engine::FileUtils::readBytes(file, bytes)) {
+    std::string bytes, why;
+    if (engine::FileUtils::readBytes(file, bytes, &why)) {
         root_ = engine::PlistReader::readData(bytes);
     } else {
-        engine::log("LettersPathFile: cannot read %s; it holds no points", file.c_str());
+        engine::log("LettersPathFile: cannot read %s (%s); it holds no points", file.c_str(), why.c_str());
     }
 }
 

@@ -97,3 +97,73 @@ TEST_F(FileUtilsTest, RootWithoutTrailingSlashesAndEmptyRoot) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(FileUtilsTest, OnlyRegularFilesAreReadAndNothingWaitsOnAFifo) {
+    ASSERT_EQ(::mkfifo((root_ / "pipe.plist").c_str(), 0644), 0);
+    ::mkdir((root_ / "folder.png").c_str(), 0755);
+    // A sparse file past the size bound costs nothing to make and must not be read.
+    testing_support::writeFile(root_ / "huge.json", "");
+    ASSERT_EQ(::truncate((root_ / "huge.json").c_str(), static_cast<off_t>(FileUtils::kMaxFileBytes) + 1), 0);
+    struct Case {
+        const char* label;
+        std::string path;
+        const char* reason;
+        bool regular;
+    };
+    const Case cases[] = {
+        {"fifo", root_ / "pipe.plist", "a FIFO", false},
+        {"folder", root_ / "folder.png", "a folder", false},
+        {"device", "/dev/zero", "a device", false},
+        {"too large", root_ / "huge.json", "larger than 64 MiB", true},
+        {"missing", root_ / "missing.json", "missing", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        testing_support::LogCapture log;
+        std::string out = "stale", why;
+        EXPECT_FALSE(FileUtils::readPath(c.path, out, &why));
+        EXPECT_EQ(out, "");
+        EXPECT_NE(why.find(c.reason), std::string::npos) << why;
+        EXPECT_EQ(FileUtils::isRegularFile(c.path), c.regular);
+        EXPECT_TRUE(log.lines().empty()) << "the caller writes the one log line";
+    }
+    std::string out, why;
+    EXPECT_FALSE(FileUtils::readBytes("pipe.plist", out, &why));
+    EXPECT_NE(why.find("a FIFO"), std::string::npos);
+    EXPECT_FALSE(FileUtils::exists("pipe.plist"));
+}
+
+TEST_F(FileUtilsTest, SymlinksResolveInsideTheFolderOrAreRefused) {
+    testing_support::TempDir outside;
+    testing_support::writeFile(outside / "secret.txt", "secret");
+    testing_support::writeFile(root_ / "real.txt", "inside");
+    ::mkdir((root_ / "sub").c_str(), 0755);
+    ASSERT_EQ(::symlink((outside / "secret.txt").c_str(), (root_ / "out.txt").c_str()), 0);
+    ASSERT_EQ(::symlink(outside.path().c_str(), (root_ / "outdir").c_str()), 0);
+    ASSERT_EQ(::symlink("../real.txt", (root_ / "sub/in.txt").c_str()), 0);
+    ASSERT_EQ(::symlink("/dev/zero", (root_ / "zero.png").c_str()), 0);
+
+    testing_support::LogCapture log;
+    std::string out;
+    EXPECT_TRUE(FileUtils::readBytes("sub/in.txt", out));
+    EXPECT_EQ(out, "inside");
+    EXPECT_TRUE(log.lines().empty());
+    for (const char* name : {"out.txt", "outdir/secret.txt", "zero.png"}) {
+        SCOPED_TRACE(name);
+        out = "stale";
+        EXPECT_EQ(FileUtils::fullPathFor(name), "");
+        EXPECT_FALSE(FileUtils::readBytes(name, out));
+        EXPECT_EQ(out, "");
+    }
+    EXPECT_EQ(log.count("resolves outside the asset folder"), 6u);
+    // A folder reached through a symlink of its own is still the asset folder.
+    testing_support::TempDir links;
+    ASSERT_EQ(::symlink(root_.path().c_str(), (links / "assets").c_str()), 0);
+    FileUtils::setAssetRoot(links / "assets");
+    EXPECT_TRUE(FileUtils::readBytes("real.txt", out));
+    EXPECT_EQ(out, "inside");
+}
+
+}  // namespace
