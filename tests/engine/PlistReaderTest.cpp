@@ -162,3 +162,43 @@ TEST(PlistReaderTest, UnreadableDataGivesEmptyDictionaryAndOneLogLine) {
 }
 
 }  // namespace
+
+namespace {
+
+std::string hostile(const std::string& name) { return std::string(LG_FIXTURES) + "/hostile/" + name; }
+
+TEST(PlistReaderTest, StringsAndKeysHoldingNulAreReadWhole) {
+    testing_support::LogCapture log;
+    EXPECT_EQ(PlistReader::readFile(hostile("nul_string.bplist")),
+              dict({{"name", Value(std::string("x\0y\xC3\xA9", 5))}}));
+    EXPECT_EQ(PlistReader::readFile(hostile("nul_key.bplist")),
+              dict({{std::string("a\0b\xC3\xA9", 5), Value("value")}}));
+    EXPECT_TRUE(log.lines().empty());
+}
+
+TEST(PlistReaderTest, HostileFilesAreRefusedAsDamagedWithOneLogLine) {
+    struct Case {
+        const char* file;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"nul_byte.plist", "NUL byte"},
+        {"deep.plist", "nested too deep"},
+        {"self_loop.bplist", "refers to itself"},
+        {"laughs.bplist", "budget"},
+        {"huge_count.bplist", "offset table"},
+        {"bad_offset.bplist", "outside the object area"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        testing_support::LogCapture log;
+        const Value v = PlistReader::readFile(hostile(c.file));
+        EXPECT_TRUE(v.isDictionary());
+        EXPECT_EQ(v.size(), 0u);
+        ASSERT_EQ(log.lines().size(), 1u);
+        EXPECT_NE(log.lines()[0].find("PlistReader: cannot read " + hostile(c.file)), std::string::npos);
+        EXPECT_NE(log.lines()[0].find(c.reason), std::string::npos) << log.lines()[0];
+    }
+}
+
+}  // namespace
