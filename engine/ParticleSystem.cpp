@@ -301,7 +301,9 @@ bool ParticleSystem::initWithDictionary(const Value& d, const std::string& textu
     if (!texPath.empty() && FileUtils::exists(texPath)) {
         texture_ = TextureCache::shared().addImage(texPath);
     } else if (!data.empty()) {
-        std::string key = texPath.empty() ? what + "#textureImageData" : texPath;
+        // Read as the format the texture's name says; without a name, as a PNG, which is what
+        // particle editors embed.
+        std::string key = texPath.empty() ? what + "#textureImageData.png" : texPath;
         std::string zipped, png;
         if (!base64Decode(data, zipped) || !inflateBytes(zipped, png)) png.clear();
         // Damaged data gives the labelled placeholder and one log line from the cache.

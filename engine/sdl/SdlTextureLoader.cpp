@@ -13,21 +13,16 @@ SdlTextureLoader::~SdlTextureLoader() {
     if (font_ && TTF_WasInit()) TTF_CloseFont(font_);
 }
 
-Texture2D* SdlTextureLoader::load(const std::string& fullPath, const std::string& name) {
-    SDL_Surface* s = IMG_Load(fullPath.c_str());
-    if (!s) return nullptr;  // the cache logs it and asks for a placeholder
-    Texture2D* t = renderer_.createTexture(name, s);
-    SDL_FreeSurface(s);
-    return t;
-}
-
-Texture2D* SdlTextureLoader::loadFromMemory(const std::string& bytes, const std::string& name) {
-    if (bytes.empty()) return nullptr;
+Texture2D* SdlTextureLoader::decode(const PictureHeader& header, const std::string& bytes, const std::string& name) {
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     if (!rw) return nullptr;
-    SDL_Surface* s = IMG_Load_RW(rw, 1);
-    if (!s) return nullptr;
-    Texture2D* t = renderer_.createTexture(name, s);
+    SDL_Surface* s = header.format == PictureFormat::Jpeg ? IMG_LoadJPG_RW(rw) : IMG_LoadPNG_RW(rw);
+    SDL_RWclose(rw);
+    if (!s) return nullptr;  // the cache logs it and asks for a placeholder
+    // The decoder must agree with the header the bound was checked on.
+    Texture2D* t = static_cast<uint32_t>(s->w) == header.width && static_cast<uint32_t>(s->h) == header.height
+                       ? renderer_.createTexture(name, s)
+                       : nullptr;
     SDL_FreeSurface(s);
     return t;
 }

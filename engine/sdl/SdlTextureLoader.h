@@ -8,15 +8,15 @@
 
 namespace engine {
 
-// Pictures through SDL2_image, uploaded to the SDL renderer with premultiplied alpha. The
-// placeholder is a 64×64 box with a magenta border and the missing name written on it.
+// Pictures through SDL2_image's PNG or JPEG decoder alone (the one the checked header names),
+// uploaded to the SDL renderer with premultiplied alpha. The placeholder is a 64×64 box with a
+// magenta border and the missing name written on it.
 class SdlTextureLoader : public TextureLoader {
 public:
     explicit SdlTextureLoader(SdlRenderer& renderer);
     ~SdlTextureLoader() override;
 
-    Texture2D* load(const std::string& fullPath, const std::string& name) override;
-    Texture2D* loadFromMemory(const std::string& bytes, const std::string& name) override;
+    Texture2D* decode(const PictureHeader& header, const std::string& bytes, const std::string& name) override;
     Texture2D* placeholder(const std::string& name) override;
 
 private:

@@ -112,6 +112,16 @@ TEST_F(ParticleSystemTest, DamagedEmbeddedDataGivesAPlaceholderAndOneLogLine) {
     EXPECT_TRUE(p->isActive());  // the system itself is fine
 }
 
+TEST_F(ParticleSystemTest, AnEmbeddedPictureIsHeldToThePictureBound) {
+    // A 60000×60000 PNG header, gzip + base64 in the file.
+    ParticleSystem* p = ParticleSystem::create("hostile/embedded_bomb.plist");
+    ASSERT_NE(p->getTexture(), nullptr);
+    EXPECT_TRUE(p->getTexture()->isPlaceholder());
+    EXPECT_EQ(p->getTexture()->getContentSize(), Size(64, 64));
+    ASSERT_EQ(logs().lines().size(), 1u);
+    EXPECT_NE(logs().lines()[0].find("60000x60000, more than 4096 a side"), std::string::npos) << logs().lines()[0];
+}
+
 TEST_F(ParticleSystemTest, AMissingFileGivesAnEmptyFinishedSystemAndOneLogLine) {
     RefPtr<ParticleSystem> p = ParticleSystem::create("engine/particles/nope.plist");
     EXPECT_FALSE(p->isActive());

@@ -61,7 +61,7 @@ TEST_F(ConnectDots, ThePictureShrinksInThousandthsToSixtyThreePercentOfTheHeight
         {"tall: the largest step under 403.2 units", 500, 0.806f},
         {"small: stays at 1.5", 100, 1.5f},
         {"just under 63 % at 1.0", 403, 1.0f},
-        {"far taller than the window", 16000, 0.025f},
+        {"far taller than the window, at the picture bound", 4000, 0.1f},
     };
     for (const FitCase& c : cases) {
         SCOPED_TRACE(c.what);

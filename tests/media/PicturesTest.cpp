@@ -1,9 +1,11 @@
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/TextureCache.h"
+#include "harness/TempDir.h"
 #include "media/MediaTestSupport.h"
 
 using namespace engine;
@@ -210,6 +212,56 @@ TEST_F(PicturesTest, SwappingFramesAndTextures) {
     EXPECT_EQ(s->getContentSize(), Size(30, 10));
     PixelImage img = frame();
     EXPECT_TRUE(near(img.at(62, 50), kBlue, 2)) << str(img.at(62, 50));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PicturesTest, PicturesAreDecodedOnlyAsTheirNameSaysAndWithinTheBound) {
+    struct Case {
+        const char* fixture;  // from the hostile fixtures, copied into the assets under its own name
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"huge.png", "60000x60000, more than 4096 a side"},
+        {"wide.jpg", "65520x16, more than 4096 a side"},
+        {"pnm.png", "not a PNG"},
+        {"webp.png", "not a PNG"},
+        {"gif.png", "not a PNG"},
+        {"drawing.png", "not a PNG"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fixture);
+        logs().clear();
+        writeFile(c.fixture, testing_support::readFile(std::string(LG_FIXTURES) + "/hostile/" + c.fixture));
+        Sprite* s = Sprite::create(c.fixture);
+        ASSERT_TRUE(s->getTexture()->isPlaceholder());
+        // What the picture costs is the placeholder's 64×64, whatever its header asked for.
+        EXPECT_EQ(s->getTexture()->getContentSize(), Size(64, 64));
+        ASSERT_EQ(logs().lines().size(), 1u);
+        EXPECT_NE(logs().lines()[0].find(c.reason), std::string::npos) << logs().lines()[0];
+    }
+}
+
+TEST_F(PicturesTest, AJpegIsReadUnderAJpegNameOnly) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 24, 16, 32, SDL_PIXELFORMAT_RGBA32);
+    ASSERT_NE(s, nullptr);
+    SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 0, 0, 255, 255));
+    ASSERT_EQ(IMG_SaveJPG(s, (assets() + "/photo.jpg").c_str(), 90), 0) << IMG_GetError();
+    SDL_FreeSurface(s);
+    const std::string jpeg = testing_support::readFile(assets() + "/photo.jpg");
+    writeFile("photo.JPEG", jpeg);
+    writeFile("photo.png", jpeg);
+    writeFile("photo.bmp", jpeg);
+
+    EXPECT_EQ(Sprite::create("photo.jpg")->getTexture()->getContentSize(), Size(24, 16));
+    EXPECT_EQ(Sprite::create("photo.JPEG")->getTexture()->getContentSize(), Size(24, 16));
+    EXPECT_TRUE(logs().lines().empty());
+    EXPECT_TRUE(Sprite::create("photo.png")->getTexture()->isPlaceholder());
+    EXPECT_TRUE(Sprite::create("photo.bmp")->getTexture()->isPlaceholder());
+    EXPECT_EQ(logs().count("not a PNG"), 1u);
+    EXPECT_EQ(logs().count("only .png, .jpg and .jpeg"), 1u);
 }
 
 }  // namespace
