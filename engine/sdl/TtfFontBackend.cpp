@@ -47,8 +47,13 @@ int widthOf(TTF_Font* f, const std::string& s) {
     return TTF_SizeUTF8(f, s.c_str(), &w, &h) == 0 ? w : 0;
 }
 
+bool withinBound(int64_t w, int64_t h) {
+    return w <= TtfFontBackend::kMaxSide && h <= TtfFontBackend::kMaxSide && w * h <= TtfFontBackend::kMaxPixels;
+}
+
 // Greedy word wrap of one paragraph; a word wider than the line is broken between code points.
-void wrapParagraph(TTF_Font* f, const std::string& para, int maxWidth, std::vector<std::string>& out) {
+// Stops once out holds more than maxLines lines.
+void wrapParagraph(TTF_Font* f, const std::string& para, int maxWidth, size_t maxLines, std::vector<std::string>& out) {
     if (maxWidth <= 0 || widthOf(f, para) <= maxWidth) {
         out.push_back(para);
         return;
@@ -63,6 +68,7 @@ void wrapParagraph(TTF_Font* f, const std::string& para, int maxWidth, std::vect
     }
     std::string line;
     for (const std::string& w : words) {
+        if (out.size() > maxLines) return;
         std::string candidate = line.empty() ? w : line + " " + w;
         if (widthOf(f, candidate) <= maxWidth) {
             line = candidate;
@@ -83,6 +89,7 @@ void wrapParagraph(TTF_Font* f, const std::string& para, int maxWidth, std::vect
             if (!piece.empty() && widthOf(f, piece + ch) > maxWidth) {
                 out.push_back(piece);
                 piece.clear();
+                if (out.size() > maxLines) return;
             }
             piece += ch;
         }
@@ -151,19 +158,38 @@ std::shared_ptr<TtfFontBackend::Layout> TtfFontBackend::build(const LabelStyle& 
     if (!f) return nullptr;
     const int o = outlinePixels(s);
     TTF_SetFontOutline(f, 0);
+    const int skip = std::max(1, TTF_FontLineSkip(f)), fontH = TTF_FontHeight(f);
+    // Every size is checked on the metrics first: a glyph rendered is a surface allocated.
+    auto refuse = [&](int64_t w, int64_t h) {
+        log("Label: \"%s\" in %s at %d would be %lldx%lld pixels, past the %dx%d bound; it is not drawn",
+            s.text.substr(0, 32).c_str(), s.font.c_str(), pixelSize(s.size), static_cast<long long>(w),
+            static_cast<long long>(h), kMaxSide, kMaxSide);
+        out->refused = true;
+        out->lines.clear();
+        return out;
+    };
     // Lines: the text's own breaks, then wrapping inside the box.
     const int maxWidth = s.box.width > 0 ? std::max(1, static_cast<int>(s.box.width) - 2 * o) : 0;
+    const size_t maxLines = static_cast<size_t>(kMaxSide / skip) + 1;
     size_t start = 0;
-    while (start <= s.text.size()) {
+    while (start <= s.text.size() && out->lines.size() <= maxLines) {
         size_t nl = s.text.find('\n', start);
         if (nl == std::string::npos) nl = s.text.size();
         std::string para = s.text.substr(start, nl - start);
         if (!para.empty() && para.back() == '\r') para.pop_back();
-        wrapParagraph(f, para, maxWidth, out->lines);
+        wrapParagraph(f, para, maxWidth, maxLines, out->lines);
         start = nl + 1;
     }
     const int n = static_cast<int>(out->lines.size());
-    const int skip = TTF_FontLineSkip(f), fontH = TTF_FontHeight(f);
+    int64_t measuredWidth = 0, lineHeight = fontH;
+    for (const std::string& line : out->lines) {
+        int w = 0, h = 0;
+        if (line.empty() || TTF_SizeUTF8(f, line.c_str(), &w, &h) != 0) continue;
+        measuredWidth = std::max<int64_t>(measuredWidth, w);
+        lineHeight = std::max<int64_t>(lineHeight, h);
+    }
+    const int64_t textHeight = std::max<int64_t>(static_cast<int64_t>(n - 1) * skip + fontH, lineHeight) + 2 * o;
+    if (!withinBound(measuredWidth + 2 * o, textHeight)) return refuse(measuredWidth + 2 * o, textHeight);
     std::vector<SDL_Surface*> fills(out->lines.size(), nullptr), outlines(out->lines.size(), nullptr);
     int widest = 0;
     const SDL_Color white{255, 255, 255, 255};
@@ -183,6 +209,13 @@ std::shared_ptr<TtfFontBackend::Layout> TtfFontBackend::build(const LabelStyle& 
     out->height = s.box.height > 0 ? static_cast<int>(std::ceil(s.box.height)) : (n - 1) * skip + fontH + 2 * o;
     out->width = std::max(out->width, 0);
     out->height = std::max(out->height, 0);
+    if (!withinBound(out->width, out->height)) {
+        for (SDL_Surface* p : fills)
+            if (p) SDL_FreeSurface(p);
+        for (SDL_Surface* p : outlines)
+            if (p) SDL_FreeSurface(p);
+        return refuse(out->width, out->height);
+    }
     const size_t area = static_cast<size_t>(out->width) * static_cast<size_t>(out->height);
     out->fill.assign(area, 0);
     out->hasOutline = o > 0;
@@ -225,7 +258,7 @@ std::shared_ptr<TtfFontBackend::Layout> TtfFontBackend::layout(const LabelStyle&
 Size TtfFontBackend::measure(const LabelStyle& s) {
     if (s.text.empty()) return fixed_.measure(s);
     auto l = layout(s);
-    if (!l) return fixed_.measure(s);
+    if (!l || l->refused) return fixed_.measure(s);
     return Size(static_cast<float>(l->width), static_cast<float>(l->height));
 }
 
@@ -255,13 +288,14 @@ Texture2D* TtfFontBackend::textureFrom(const std::vector<uint8_t>& mask, int w, 
 Texture2D* TtfFontBackend::render(const LabelStyle& s) {
     if (s.text.empty()) return nullptr;
     auto l = layout(s);
-    return l ? textureFrom(l->fill, l->width, l->height, "<label " + s.text.substr(0, 32) + ">") : nullptr;
+    return l && !l->refused ? textureFrom(l->fill, l->width, l->height, "<label " + s.text.substr(0, 32) + ">")
+                            : nullptr;
 }
 
 Texture2D* TtfFontBackend::renderOutline(const LabelStyle& s) {
     if (s.text.empty()) return nullptr;
     auto l = layout(s);
-    if (!l || !l->hasOutline) return nullptr;
+    if (!l || l->refused || !l->hasOutline) return nullptr;
     return textureFrom(l->outline, l->width, l->height, "<label outline " + s.text.substr(0, 32) + ">");
 }
 

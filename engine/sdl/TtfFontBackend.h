@@ -16,9 +16,14 @@ namespace engine {
 // wrapping to the box width when there is a box), aligned in the box, and drawn in white; the
 // outline (TTF_SetFontOutline) is a second picture of the same size drawn under it. Content size
 // comes from the real metrics: the widest line (plus the outline on both sides) by the lines'
-// height, or the box.
+// height, or the box. A label whose surface would pass kMaxSide a side or kMaxPixels (a huge
+// text, or a font with absurd glyphs) is measured with fixed metrics and not drawn, with one log
+// line; it is checked on the fonts' metrics before any glyph is rendered.
 class TtfFontBackend : public FontBackend {
 public:
+    static constexpr int kMaxSide = 4096;
+    static constexpr int64_t kMaxPixels = int64_t{4} << 20;
+
     explicit TtfFontBackend(SdlRenderer& renderer);
     ~TtfFontBackend() override;
 
@@ -34,6 +39,7 @@ private:
         int width = 0, height = 0;
         std::vector<uint8_t> fill, outline;  // coverage, width × height, top row first
         bool hasOutline = false;
+        bool refused = false;  // past the bound: fixed metrics, nothing drawn
         std::vector<std::string> lines;
     };
     std::shared_ptr<Layout> layout(const LabelStyle& style);

@@ -6,6 +6,7 @@
 #include "engine/Scene.h"
 #include "engine/sdl/FontLocator.h"
 #include "engine/sdl/TtfFontBackend.h"
+#include "harness/TempDir.h"
 #include "media/MediaTestSupport.h"
 
 using namespace engine;
@@ -176,6 +177,34 @@ TEST_F(LabelTest, EmptyTextHasNoSizeAndDrawsNothing) {
     show(scene);
     PixelImage img = frame();
     EXPECT_EQ(inkColumns(img, 0, 320, 0, 200).first, -1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LabelTest, AFontWithAbsurdGlyphsCostsNoMoreThanABoundedLabel) {
+    // One glyph, "A", 8000 units high and 2000 wide on an em of 16: at 40 points "AAAA" would
+    // be a 20000×20000 surface.
+    writeFile("absurd.ttf", testing_support::readFile(std::string(LG_FIXTURES) + "/hostile/absurd.ttf"));
+    Scene* scene = Scene::create();
+    Label* label = Label::create("AAAA", "absurd.ttf", 40);
+    label->setPosition(Vec2(160, 100));
+    scene->addChild(label);
+    show(scene);
+    frame();
+    EXPECT_LE(label->getContentSize().width, TtfFontBackend::kMaxSide);
+    EXPECT_LE(label->getContentSize().height, TtfFontBackend::kMaxSide);
+    EXPECT_EQ(ttf()->render(label->style()), nullptr);
+    ASSERT_EQ(logs().count("absurd.ttf"), 1u);
+    EXPECT_EQ(logs().count("would be 20000x20000 pixels, past the 4096x4096 bound"), 1u) << logs().lines()[0];
+    // The same font at a sane size, and a sane font with a text past the bound.
+    Label* small = Label::create("AAAA", "absurd.ttf", 1);
+    EXPECT_GT(small->getContentSize().height, 0);
+    EXPECT_EQ(logs().lines().size(), 1u);
+    Label* longText = Label::create(std::string(20000, 'x'), "DejaVu Sans", 28);
+    EXPECT_EQ(ttf()->render(longText->style()), nullptr);
+    EXPECT_EQ(logs().count("past the 4096x4096 bound"), 2u);
 }
 
 }  // namespace
