@@ -1,6 +1,7 @@
 #include "engine/KeyValueStore.h"
 
 #include <cjson/cJSON.h>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -158,35 +159,29 @@ std::unique_ptr<char, decltype(&cJSON_free)> serialize(const std::map<std::strin
     return std::unique_ptr<char, decltype(&cJSON_free)>(cJSON_Print(root.get()), &cJSON_free);
 }
 
-// Reads the file's JSON into values; on a wrong shape, says why (values are then partial).
-bool decode(const Value& root, std::map<std::string, Value>& values, std::string& why) {
-    if (!root.isDictionary()) {
-        why = "not a JSON object";
+// One member of the file: false when it is not a shape the store writes (a 32-bit int, a float
+// in range, a text of valid hex, a key of valid hex).
+bool decodeEntry(const std::string& name, const Value& entry, std::string& key, Value& value) {
+    const Value& tag = entry.at(0);
+    const Value& v = entry.at(1);
+    if (!entry.isArray() || entry.size() != 2 || !tag.isString()) return false;
+    key = name;
+    if (hasHexPrefix(name) && !fromHex(name.substr(kHexPrefixLength), key)) return false;
+    const std::string t = tag.asString();
+    if (t == "b" && v.isBool()) {
+        value = v;
+    } else if (t == "i" && v.isInt() && v.asInt() >= INT_MIN && v.asInt() <= INT_MAX) {
+        value = v;
+    } else if (t == "f" && v.isNumber() && std::isfinite(asStoredFloat(v.asDouble()))) {
+        value = Value(asStoredFloat(v.asDouble()));
+    } else if (t == "s" && v.isString()) {
+        value = v;
+    } else if (t == "sx" && v.isString()) {
+        std::string bytes;
+        if (!fromHex(v.asString(), bytes)) return false;
+        value = Value(std::move(bytes));
+    } else {
         return false;
-    }
-    for (const auto& [name, entry] : root.asDictionary()) {
-        const Value& tag = entry.at(0);
-        const Value& v = entry.at(1);
-        std::string key = name;
-        bool ok = entry.isArray() && entry.size() == 2 && tag.isString();
-        if (ok && hasHexPrefix(name)) ok = fromHex(name.substr(kHexPrefixLength), key);
-        if (ok) {
-            const std::string t = tag.asString();
-            if (t == "b" && v.isBool()) values[key] = v;
-            else if (t == "i" && v.isInt()) values[key] = v;
-            else if (t == "f" && v.isNumber() && std::isfinite(asStoredFloat(v.asDouble())))
-                values[key] = Value(asStoredFloat(v.asDouble()));
-            else if (t == "s" && v.isString()) values[key] = v;
-            else if (t == "sx" && v.isString()) {
-                std::string bytes;
-                ok = fromHex(v.asString(), bytes);
-                if (ok) values[key] = Value(std::move(bytes));
-            } else ok = false;
-        }
-        if (!ok) {
-            why = "entry \"" + name + "\" has an unknown shape";
-            return false;
-        }
     }
     return true;
 }
@@ -223,14 +218,40 @@ bool writeAll(int fd, const char* data, size_t size) {
     return true;
 }
 
-// Temporary file, fsync, rename over the old file, fsync the folder: a crash at any point
-// leaves either the old file or the new one.
+constexpr const char* kTemporarySuffix = ".tmp";
+// No store this app writes comes near it; a larger file is not read.
+constexpr size_t kMaxFileBytes = size_t{4} << 20;
+
+// Temporaries left by a crash mid-write are incomplete copies (the real file is intact): each
+// one that is not a folder is removed. Saves never reuse a name, so whatever stays is bypassed.
+void removeStaleTemporaries(const std::string& dir) {
+    const std::string prefix = std::string(KeyValueStore::kFileName) + kTemporarySuffix;
+    struct Closer {
+        void operator()(DIR* d) const { ::closedir(d); }
+    };
+    std::unique_ptr<DIR, Closer> d(::opendir(dir.c_str()));
+    if (!d) return;
+    while (const dirent* e = ::readdir(d.get())) {
+        if (std::strncmp(e->d_name, prefix.c_str(), prefix.size()) != 0) continue;
+        struct stat st {};
+        const std::string path = dir + "/" + e->d_name;
+        if (::lstat(path.c_str(), &st) == 0 && !S_ISDIR(st.st_mode)) ::unlink(path.c_str());
+    }
+}
+
+// A temporary file of a fresh name (never a FIFO, folder or symlink left in the way), fsync,
+// rename over the old file, fsync the folder: a crash at any point leaves either the old file
+// or the new one.
 bool replaceAtomically(const std::string& dir, const std::string& bytes, std::string& error) {
     const std::string path = dir + "/" + KeyValueStore::kFileName;
-    const std::string tmp = path + ".tmp";
-    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) {
+    std::string tmp = path + kTemporarySuffix + "-XXXXXX";
+    int fd = ::mkostemp(&tmp[0], O_CLOEXEC);
+    if (fd < 0 || ::fchmod(fd, 0644) != 0) {
         error = "cannot create " + tmp + ": " + errnoText();
+        if (fd >= 0) {
+            ::close(fd);
+            ::unlink(tmp.c_str());
+        }
         return false;
     }
     bool ok = writeAll(fd, bytes.data(), bytes.size());
@@ -307,28 +328,45 @@ void KeyValueStore::close() {
     noFolderLogged_ = false;
 }
 
+namespace {
+
+// The first free "settings.json.damaged-N", or "" when there is none.
+std::string freeAsideName(const std::string& path) {
+    for (int n = 1; n < 100000; ++n) {
+        std::string candidate = path + ".damaged-" + std::to_string(n);
+        struct stat st {};
+        if (::lstat(candidate.c_str(), &st) != 0 && errno == ENOENT) return candidate;
+    }
+    return std::string();
+}
+
+bool writeNewFile(const std::string& path, const std::string& bytes) {
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd < 0) return false;
+    const bool ok = writeAll(fd, bytes.data(), bytes.size());
+    return ::close(fd) == 0 && ok;
+}
+
+}  // namespace
+
 void KeyValueStore::load() {
     const std::string path = filePath();
-    // A temporary file left by a crash mid-write is an incomplete copy; the real file is intact.
-    ::unlink((path + ".tmp").c_str());
+    removeStaleTemporaries(directory_);
     struct stat st {};
     if (::lstat(path.c_str(), &st) != 0) return;  // first launch
     std::string text, why;
     Value root;
-    if (!FileUtils::readPath(path, text)) why = "unreadable";
+    if (!FileUtils::readPath(path, text, &why, kMaxFileBytes)) why = "unreadable: " + why;
     else if (text.empty()) why = "empty";
     else if (!JsonReader::tryParse(text, root)) why = "not JSON";
-    if (why.empty() && decode(root, values_, why)) return;
+    else if (!root.isDictionary()) why = "not a JSON object";
+    if (why.empty()) {
+        loadEntries(root, text);
+        return;
+    }
 
     values_.clear();
-    std::string aside;
-    for (int n = 1; n < 100000; ++n) {
-        std::string candidate = path + ".damaged-" + std::to_string(n);
-        if (::lstat(candidate.c_str(), &st) != 0 && errno == ENOENT) {
-            aside = candidate;
-            break;
-        }
-    }
+    const std::string aside = freeAsideName(path);
     if (!aside.empty() && ::rename(path.c_str(), aside.c_str()) == 0) {
         log("KeyValueStore: %s is damaged (%s); moved it aside to %s and started from defaults",
             path.c_str(), why.c_str(), aside.c_str());
@@ -336,6 +374,35 @@ void KeyValueStore::load() {
         log("KeyValueStore: %s is damaged (%s) and could not be moved aside (%s); started from "
             "defaults, the next write replaces it",
             path.c_str(), why.c_str(), aside.empty() ? "no free name" : errnoText().c_str());
+    }
+}
+
+void KeyValueStore::loadEntries(const Value& root, const std::string& text) {
+    const std::string path = filePath();
+    size_t dropped = 0;
+    for (const auto& [name, entry] : root.asDictionary()) {
+        std::string key;
+        Value value;
+        if (decodeEntry(name, entry, key, value)) {
+            values_[key] = std::move(value);
+            continue;
+        }
+        // The name may hold control bytes; %s stops at a NUL, which is enough for a log line.
+        log("KeyValueStore: dropped entry \"%s\" of %s (not a value the store writes)", name.c_str(), path.c_str());
+        ++dropped;
+    }
+    if (dropped == 0) return;
+    // The good entries stay; the file is rewritten without the bad ones at the next flush, and
+    // the original is kept for whoever wants to see what was lost.
+    dirty_ = true;
+    const std::string aside = freeAsideName(path);
+    if (!aside.empty() && writeNewFile(aside, text)) {
+        log("KeyValueStore: %s is damaged (%zu bad entries); kept the %zu good ones and copied the original to %s",
+            path.c_str(), dropped, values_.size(), aside.c_str());
+    } else {
+        log("KeyValueStore: %s is damaged (%zu bad entries); kept the %zu good ones, could not copy the original "
+            "aside (%s)",
+            path.c_str(), dropped, values_.size(), aside.empty() ? "no free name" : errnoText().c_str());
     }
 }
 

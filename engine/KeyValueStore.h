@@ -9,7 +9,9 @@ namespace engine {
 // The persistent settings: bool, int, float and text values under arbitrary keys, kept in
 // "settings.json" in one folder. Writes go to disk at the next flush (the director flushes at
 // the end of every frame) by replacing the file atomically, so a crash leaves the old file or
-// the new one. A damaged file is moved aside and the store starts from defaults.
+// the new one. A file that is not a JSON object is moved aside and the store starts from
+// defaults; one with some bad entries keeps the good ones, drops and logs each bad one and
+// keeps a copy of the original aside.
 class KeyValueStore {
 public:
     static constexpr const char* kFileName = "settings.json";
@@ -56,6 +58,8 @@ public:
 private:
     void put(const std::string& key, Value value) noexcept;
     void load();
+    // Keeps each well-formed entry of the file's object, drops and logs each other one.
+    void loadEntries(const Value& root, const std::string& text);
 
     std::map<std::string, Value> values_;
     std::string directory_;

@@ -1,5 +1,6 @@
 #include "shell/AppLifecycle.h"
 
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -66,7 +67,9 @@ bool AppLifecycle::applicationDidFinishLaunching() {
 
     seedFirstStart(store);
     store.setInt("nbRightQuestionsInRow", 0);
-    store.setInt("nb_opens", store.getInt("nb_opens") + 1);
+    // Saturates: a count at the top of int (a store from outside) stays there.
+    const int opens = store.getInt("nb_opens");
+    store.setInt("nb_opens", opens < INT_MAX ? opens + 1 : INT_MAX);
     store.flush();
     store.setBool("didPlaySecondSong", false);
     store.setBool("IS_IPAD", false);

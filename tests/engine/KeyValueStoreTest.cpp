@@ -1,6 +1,7 @@
 #include "engine/KeyValueStore.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -182,18 +183,6 @@ TEST_F(KeyValueStoreTest, DamagedFileIsMovedAsideAndTheStoreStartsFromDefaults) 
         {"plain text", "sound=on\nlevel=3\n"},
         {"array root", "[1, 2]"},
         {"text root", "\"k\""},
-        {"untyped value", "{\"k\": 3}"},
-        {"entry too short", "{\"k\": [\"i\"]}"},
-        {"entry too long", "{\"k\": [\"i\", 1, 2]}"},
-        {"unknown type", "{\"k\": [\"q\", 1]}"},
-        {"int given as text", "{\"k\": [\"i\", \"3\"]}"},
-        {"int with a fraction", "{\"k\": [\"i\", 2.5]}"},
-        {"bool given as number", "{\"k\": [\"b\", 1]}"},
-        {"text given as number", "{\"k\": [\"s\", 1]}"},
-        {"bad hex text", "{\"k\": [\"sx\", \"zz\"]}"},
-        {"odd hex text", "{\"k\": [\"sx\", \"abc\"]}"},
-        {"bad hex key", "{\"hex:6q\": [\"i\", 1]}"},
-        {"one bad entry among good ones", "{\"a\": [\"i\", 1], \"k\": [\"i\"], \"z\": [\"b\", true]}"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
@@ -222,6 +211,97 @@ TEST_F(KeyValueStoreTest, DamagedFileIsMovedAsideAndTheStoreStartsFromDefaults) 
         EXPECT_EQ(reopened.getInt("k"), 4);
         EXPECT_EQ(readFile(path + ".damaged-1"), c.bytes);
         EXPECT_EQ(log.lines().size(), 1u);
+    }
+}
+
+TEST_F(KeyValueStoreTest, EachBadEntryIsDroppedAndLoggedAndEveryGoodOneKept) {
+    struct Case {
+        const char* label;
+        std::string entry;  // stands between two good entries
+        const char* key;    // as the log names it
+    };
+    const Case cases[] = {
+        {"untyped value", "\"k\": 3", "k"},
+        {"entry too short", "\"k\": [\"i\"]", "k"},
+        {"entry too long", "\"k\": [\"i\", 1, 2]", "k"},
+        {"unknown type", "\"k\": [\"q\", 1]", "k"},
+        {"int given as text", "\"k\": [\"i\", \"3\"]", "k"},
+        {"int with a fraction", "\"k\": [\"i\", 2.5]", "k"},
+        {"int beyond 32 bits", "\"k\": [\"i\", 4294967296]", "k"},
+        {"float beyond its range", "\"k\": [\"f\", 1e39]", "k"},
+        {"bool given as text", "\"k\": [\"b\", \"yes\"]", "k"},
+        {"bool given as number", "\"k\": [\"b\", 1]", "k"},
+        {"text given as number", "\"k\": [\"s\", 1]", "k"},
+        {"bad hex text", "\"k\": [\"sx\", \"zz\"]", "k"},
+        {"odd hex text", "\"k\": [\"sx\", \"abc\"]", "k"},
+        {"bad hex key", "\"hex:6q\": [\"i\", 1]", "hex:6q"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        testing_support::TempDir dir;
+        const std::string path = dir / "settings.json";
+        const std::string bytes = "{\"a\": [\"i\", 1], " + c.entry + ", \"z\": [\"b\", true]}";
+        writeFile(path, bytes);
+
+        testing_support::LogCapture log;
+        KeyValueStore store;
+        ASSERT_TRUE(store.open(dir.path()));
+        EXPECT_EQ(store.getInt("a"), 1);
+        EXPECT_TRUE(store.getBool("z"));
+        EXPECT_FALSE(store.has("k"));
+        ASSERT_EQ(log.lines().size(), 2u);
+        EXPECT_NE(log.lines()[0].find(std::string("dropped entry \"") + c.key + "\""), std::string::npos)
+            << log.lines()[0];
+        EXPECT_NE(log.lines()[1].find("kept the 2 good ones and copied the original to " + path + ".damaged-1"),
+                  std::string::npos)
+            << log.lines()[1];
+        EXPECT_EQ(readFile(path + ".damaged-1"), bytes);
+
+        // The next flush writes the file again without the bad entry; it loads clean.
+        EXPECT_TRUE(store.isDirty());
+        ASSERT_TRUE(store.flushIfDirty());
+        log.clear();
+        KeyValueStore reopened;
+        ASSERT_TRUE(reopened.open(dir.path()));
+        EXPECT_EQ(reopened.getInt("a"), 1);
+        EXPECT_TRUE(reopened.getBool("z"));
+        EXPECT_TRUE(log.lines().empty());
+        EXPECT_FALSE(fileExists(path + ".damaged-2"));
+    }
+}
+
+TEST_F(KeyValueStoreTest, StaleTemporariesOfAnyKindAreRemovedOrBypassed) {
+    testing_support::TempDir outside;
+    writeFile(outside / "victim", "untouched");
+    struct Case {
+        const char* label;
+        void (*make)(const std::string& tmp, const std::string& victim);
+    };
+    const Case cases[] = {
+        {"folder", [](const std::string& tmp, const std::string&) { ASSERT_EQ(::mkdir(tmp.c_str(), 0755), 0); }},
+        {"fifo", [](const std::string& tmp, const std::string&) { ASSERT_EQ(::mkfifo(tmp.c_str(), 0644), 0); }},
+        {"symlink out",
+         [](const std::string& tmp, const std::string& victim) { ASSERT_EQ(::symlink(victim.c_str(), tmp.c_str()), 0); }},
+        {"half-written file", [](const std::string& tmp, const std::string&) { writeFile(tmp, "{\"k\": [\"i\""); }},
+    };
+    for (const Case& c : cases) {
+        for (const char* suffix : {".tmp", ".tmp-a1B2c3"}) {
+            SCOPED_TRACE(std::string(c.label) + " " + suffix);
+            testing_support::TempDir dir;
+            c.make(dir / (std::string("settings.json") + suffix), outside / "victim");
+            testing_support::LogCapture log;
+            KeyValueStore store;
+            ASSERT_TRUE(store.open(dir.path()));
+            for (int value = 1; value <= 3; ++value) {
+                store.setInt("k", value);
+                ASSERT_TRUE(store.flushIfDirty());
+            }
+            KeyValueStore reopened;
+            ASSERT_TRUE(reopened.open(dir.path()));
+            EXPECT_EQ(reopened.getInt("k"), 3);
+            EXPECT_TRUE(log.lines().empty());
+            EXPECT_EQ(readFile(outside / "victim"), "untouched");
+        }
     }
 }
 
@@ -383,8 +463,13 @@ TEST_F(KeyValueStoreTest, FailedWriteKeepsTheOldFileIsLoggedOnceAndIsRetried) {
     ASSERT_TRUE(store.flush());
     const std::string before = readFile(file());
 
-    // A folder where the temporary file goes makes every write fail, even for root.
-    ASSERT_EQ(::mkdir((file() + ".tmp").c_str(), 0755), 0);
+    // A file size limit makes every write fail, even for root.
+    struct rlimit before_limit {};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &before_limit), 0);
+    struct rlimit tiny = before_limit;
+    tiny.rlim_cur = 1;
+    void (*before_signal)(int) = std::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &tiny), 0);
     testing_support::LogCapture log;
     store.setInt("k", 2);
     for (int frame = 0; frame < 5; ++frame) EXPECT_FALSE(store.flushIfDirty());
@@ -393,7 +478,8 @@ TEST_F(KeyValueStoreTest, FailedWriteKeepsTheOldFileIsLoggedOnceAndIsRetried) {
     EXPECT_EQ(log.lines().size(), 1u);
     EXPECT_EQ(readFile(file()), before);
 
-    ASSERT_EQ(::rmdir((file() + ".tmp").c_str()), 0);
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &before_limit), 0);
+    std::signal(SIGXFSZ, before_signal);
     EXPECT_TRUE(store.flushIfDirty());
     EXPECT_FALSE(store.isDirty());
     KeyValueStore reopened;

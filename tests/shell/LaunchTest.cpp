@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <climits>
 #include <functional>
 #include <string>
 #include <vector>
@@ -89,6 +90,8 @@ TEST_F(ShellLaunch, SeedsOncePerSetAndRewritesThePerLaunchKeys) {
              s.setBool("Nilka_options_2", false);
          },
          1, 1, {"Nilka_options_2"}, {"Nilka_options_"}},
+        {"the launch count at its top stays there",
+         [](ShellLaunch&, engine::KeyValueStore& s) { s.setInt("nb_opens", INT_MAX); }, INT_MAX, 1, {}, {}},
     };
     for (const LaunchCase& c : cases) {
         SCOPED_TRACE(c.name);
