@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/FileNumbers.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
 #include "engine/PlistReader.h"
@@ -21,7 +22,11 @@ uint32_t nextSeed() {
     return seed ? seed : 1;
 }
 
-float clamp01(float v) { return v < 0 ? 0 : (v > 1 ? 1 : v); }
+// NaN gives 0, so a colour never reaches the byte conversion as anything but [0, 1].
+float clamp01(float v) { return v > 0 ? (v < 1 ? v : 1) : 0; }
+
+// Changes per second are spread over at least a millisecond of life.
+constexpr float kShortestLife = 1e-3f;
 
 std::string folderOf(const std::string& path) {
     auto slash = path.rfind('/');
@@ -194,6 +199,8 @@ bool ParticleSystem::initWithFile(const std::string& plistFile) {
 
 bool ParticleSystem::initWithDictionary(const Value& d, const std::string& textureDir, const std::string& sourceName) {
     const std::string what = sourceName.empty() ? std::string("particle dictionary") : sourceName;
+    // Every setting is finite and within range before a particle is computed from it.
+    auto num = [](const Value& v) { return FileNumbers::clamped(v.asDouble()); };
     int64_t maxParticles = d["maxParticles"].asInt();
     if (maxParticles <= 0 || maxParticles > 100000) {
         log("ParticleSystem: '%s' has no usable maxParticles (%lld); it emits nothing", what.c_str(),
@@ -203,9 +210,9 @@ bool ParticleSystem::initWithDictionary(const Value& d, const std::string& textu
     }
     initWithTotalParticles(static_cast<unsigned>(maxParticles));
 
-    angle_ = d["angle"].asFloat();
-    angleVar_ = d["angleVariance"].asFloat();
-    duration_ = d.has("duration") ? d["duration"].asFloat() : kDurationInfinity;
+    angle_ = num(d["angle"]);
+    angleVar_ = num(d["angleVariance"]);
+    duration_ = d.has("duration") ? num(d["duration"]) : kDurationInfinity;
     if (duration_ < 0) duration_ = kDurationInfinity;
 
     BlendFunc b = BlendFunc::normal();
@@ -230,51 +237,50 @@ bool ParticleSystem::initWithDictionary(const Value& d, const std::string& textu
 
     auto color = [&](const char* prefix) {
         std::string p(prefix);
-        return Color4F(d[p + "Red"].asFloat(), d[p + "Green"].asFloat(), d[p + "Blue"].asFloat(),
-                       d[p + "Alpha"].asFloat());
+        return Color4F(num(d[p + "Red"]), num(d[p + "Green"]), num(d[p + "Blue"]), num(d[p + "Alpha"]));
     };
     startColor_ = color("startColor");
     startColorVar_ = color("startColorVariance");
     endColor_ = color("finishColor");
     endColorVar_ = color("finishColorVariance");
 
-    startSize_ = d["startParticleSize"].asFloat();
-    startSizeVar_ = d["startParticleSizeVariance"].asFloat();
-    endSize_ = d["finishParticleSize"].asFloat();
-    endSizeVar_ = d["finishParticleSizeVariance"].asFloat();
+    startSize_ = num(d["startParticleSize"]);
+    startSizeVar_ = num(d["startParticleSizeVariance"]);
+    endSize_ = num(d["finishParticleSize"]);
+    endSizeVar_ = num(d["finishParticleSizeVariance"]);
 
     // The file's source position places the system; the variance spreads the particles.
-    setPosition(Vec2(d["sourcePositionx"].asFloat(), d["sourcePositiony"].asFloat()));
-    posVar_ = Vec2(d["sourcePositionVariancex"].asFloat(), d["sourcePositionVariancey"].asFloat());
+    setPosition(Vec2(num(d["sourcePositionx"]), num(d["sourcePositiony"])));
+    posVar_ = Vec2(num(d["sourcePositionVariancex"]), num(d["sourcePositionVariancey"]));
 
-    startSpin_ = d["rotationStart"].asFloat();
-    startSpinVar_ = d["rotationStartVariance"].asFloat();
-    endSpin_ = d["rotationEnd"].asFloat();
-    endSpinVar_ = d["rotationEndVariance"].asFloat();
+    startSpin_ = num(d["rotationStart"]);
+    startSpinVar_ = num(d["rotationStartVariance"]);
+    endSpin_ = num(d["rotationEnd"]);
+    endSpinVar_ = num(d["rotationEndVariance"]);
 
     int64_t type = d["emitterType"].asInt();
     mode_ = type == 1 ? ParticleEmitterMode::Radius : ParticleEmitterMode::Gravity;
     if (type != 0 && type != 1) log("ParticleSystem: '%s' has an unknown emitterType %lld; using gravity", what.c_str(),
                                     static_cast<long long>(type));
-    gravity_ = Vec2(d["gravityx"].asFloat(), d["gravityy"].asFloat());
-    speed_ = d["speed"].asFloat();
-    speedVar_ = d["speedVariance"].asFloat();
-    radialAccel_ = d["radialAcceleration"].asFloat();
-    radialAccelVar_ = d["radialAccelVariance"].asFloat();
-    tangentialAccel_ = d["tangentialAcceleration"].asFloat();
-    tangentialAccelVar_ = d["tangentialAccelVariance"].asFloat();
+    gravity_ = Vec2(num(d["gravityx"]), num(d["gravityy"]));
+    speed_ = num(d["speed"]);
+    speedVar_ = num(d["speedVariance"]);
+    radialAccel_ = num(d["radialAcceleration"]);
+    radialAccelVar_ = num(d["radialAccelVariance"]);
+    tangentialAccel_ = num(d["tangentialAcceleration"]);
+    tangentialAccelVar_ = num(d["tangentialAccelVariance"]);
     rotationIsDir_ = d["rotationIsDir"].asBool();
-    startRadius_ = d["maxRadius"].asFloat();
-    startRadiusVar_ = d["maxRadiusVariance"].asFloat();
-    endRadius_ = d["minRadius"].asFloat();
-    endRadiusVar_ = d["minRadiusVariance"].asFloat();
-    rotatePerSecond_ = d["rotatePerSecond"].asFloat();
-    rotatePerSecondVar_ = d["rotatePerSecondVariance"].asFloat();
+    startRadius_ = num(d["maxRadius"]);
+    startRadiusVar_ = num(d["maxRadiusVariance"]);
+    endRadius_ = num(d["minRadius"]);
+    endRadiusVar_ = num(d["minRadiusVariance"]);
+    rotatePerSecond_ = num(d["rotatePerSecond"]);
+    rotatePerSecondVar_ = num(d["rotatePerSecondVariance"]);
 
-    life_ = d["particleLifespan"].asFloat();
-    lifeVar_ = d["particleLifespanVariance"].asFloat();
+    life_ = num(d["particleLifespan"]);
+    lifeVar_ = num(d["particleLifespanVariance"]);
     if (d.has("emissionRate")) {
-        emissionRate_ = d["emissionRate"].asFloat();
+        emissionRate_ = num(d["emissionRate"]);
     } else {
         emissionRate_ = life_ > 0 ? static_cast<float>(totalParticles_) / life_ : 0;
     }
@@ -346,7 +352,7 @@ void ParticleSystem::initParticle(Particle& p) {
     Color4F end(clamp01(endColor_.r + endColorVar_.r * random11()), clamp01(endColor_.g + endColorVar_.g * random11()),
                 clamp01(endColor_.b + endColorVar_.b * random11()), clamp01(endColor_.a + endColorVar_.a * random11()));
     p.color = start;
-    float ttl = p.timeToLive > 0 ? p.timeToLive : 1;
+    float ttl = p.timeToLive > 0 ? std::max(p.timeToLive, kShortestLife) : 1;
     p.deltaColor = Color4F((end.r - start.r) / ttl, (end.g - start.g) / ttl, (end.b - start.b) / ttl,
                            (end.a - start.a) / ttl);
 

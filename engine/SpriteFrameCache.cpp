@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "engine/FileNumbers.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
 #include "engine/PlistReader.h"
@@ -13,15 +14,16 @@ namespace engine {
 
 namespace {
 
-// "{1,2}" or "{{1,2},{3,4}}": the numbers in order, whatever the braces.
+// "{1,2}" or "{{1,2},{3,4}}": the numbers in order, whatever the braces, each finite and in range.
 std::vector<float> numbersIn(const std::string& s) {
     std::vector<float> out;
     const char* p = s.c_str();
     while (*p) {
         if ((*p >= '0' && *p <= '9') || *p == '-' || *p == '.') {
             char* end = nullptr;
-            out.push_back(std::strtof(p, &end));
+            const double v = std::strtod(p, &end);
             if (end == p) break;
+            out.push_back(FileNumbers::clamped(v));
             p = end;
         } else {
             ++p;
@@ -106,9 +108,10 @@ void SpriteFrameCache::readSheet(const std::string& plist, const std::string& te
         Vec2 offset;
         Size original;
         if (format == 0) {
-            rect = Rect(f["x"].asFloat(), f["y"].asFloat(), f["width"].asFloat(), f["height"].asFloat());
-            offset = Vec2(f["offsetX"].asFloat(), f["offsetY"].asFloat());
-            original = Size(std::abs(f["originalWidth"].asFloat()), std::abs(f["originalHeight"].asFloat()));
+            auto num = [&](const char* key) { return FileNumbers::clamped(f[key].asDouble()); };
+            rect = Rect(num("x"), num("y"), num("width"), num("height"));
+            offset = Vec2(num("offsetX"), num("offsetY"));
+            original = Size(std::abs(num("originalWidth")), std::abs(num("originalHeight")));
         } else if (format == 3) {
             // textureRect's size is the trimmed picture as shown (unrotated), like format 2's frame.
             Rect tr = rectFrom(f["textureRect"]);

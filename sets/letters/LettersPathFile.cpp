@@ -1,5 +1,6 @@
 #include "sets/letters/LettersPathFile.h"
 
+#include "engine/FileNumbers.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
 #include "engine/PlistReader.h"
@@ -17,8 +18,12 @@ std::vector<LettersPathFile::Point> LettersPathFile::points(const std::string& k
     std::vector<Point> out;
     for (const engine::Value& entry : root_[key].asArray()) {
         Point p;
-        p.offset = engine::Vec2(static_cast<float>(entry["x"].asInt()), static_cast<float>(entry["y"].asInt()));
-        p.switchValue = static_cast<int>(entry["switch"].asInt());
+        // Whole numbers, finite and in range, whatever the file holds.
+        auto whole = [&](const char* key) {
+            return engine::FileNumbers::clamped(static_cast<double>(entry[key].asInt()));
+        };
+        p.offset = engine::Vec2(whole("x"), whole("y"));
+        p.switchValue = static_cast<int>(whole("switch"));
         out.push_back(p);
     }
     return out;

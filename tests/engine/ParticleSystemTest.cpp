@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "engine/Director.h"
@@ -120,6 +121,30 @@ TEST_F(ParticleSystemTest, AnEmbeddedPictureIsHeldToThePictureBound) {
     EXPECT_EQ(p->getTexture()->getContentSize(), Size(64, 64));
     ASSERT_EQ(logs().lines().size(), 1u);
     EXPECT_NE(logs().lines()[0].find("60000x60000, more than 4096 a side"), std::string::npos) << logs().lines()[0];
+}
+
+TEST_F(ParticleSystemTest, SettingsPastFloatsRangeAreMadeFiniteBeforeAnyParticle) {
+    // startColorAlpha and its variance 1e39, sizes ±1e39, speed NaN, gravity infinite.
+    ParticleSystem* p = ParticleSystem::create("hostile/nan_particles.plist");
+    EXPECT_EQ(p->getStartColor().a, 1e5f);
+    EXPECT_EQ(p->getStartColorVar().a, 1e5f);
+    EXPECT_EQ(p->getStartSize(), 1e5f);
+    EXPECT_EQ(p->getEndSize(), -1e5f);
+    EXPECT_EQ(p->getSpeed(), 0.0f);
+    EXPECT_EQ(p->getGravity(), Vec2(0, 0));
+    CaptureRenderer renderer;
+    Director::shared().setRenderer(&renderer);
+    Scene* scene = Scene::create();
+    scene->addChild(p);
+    show(scene);
+    frames(30);
+    ASSERT_FALSE(renderer.batches.empty());
+    for (const auto& batch : renderer.batches)
+        for (const Vertex& v : batch.vertices) {
+            ASSERT_TRUE(std::isfinite(v.position.x) && std::isfinite(v.position.y));
+            // Alpha drawn is the clamped start alpha (1) fading out: never a converted NaN.
+            EXPECT_GT(v.color.a, 0);
+        }
 }
 
 TEST_F(ParticleSystemTest, AMissingFileGivesAnEmptyFinishedSystemAndOneLogLine) {
