@@ -40,6 +40,8 @@ private:
 
     const HostOptions& options_;
     std::unique_ptr<engine::SdlMedia> media_;
+    // Frames run, the app's clock: the gate's pause counts in it, so a seeded run repeats.
+    uint64_t frames_ = 0;
     ParentGateDialog gate_;
     SettingsNotice notice_;
     HostOverlay overlay_;

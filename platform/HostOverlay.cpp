@@ -1,5 +1,7 @@
 #include "platform/HostOverlay.h"
 
+#include <string>
+
 #include "engine/Label.h"
 #include "engine/LayerColor.h"
 #include "engine/Node.h"
@@ -59,8 +61,10 @@ void HostOverlay::draw(engine::Renderer& renderer) {
     noticeNode_->setVisible(notice_.isShown());
     if (!gate_.isOpen() && !notice_.isShown()) return;
     if (gate_.isOpen()) {
-        question_->setString("What is " + gate_.question() + "?");
-        typed_->setString("= " + gate_.typed() + "_");
+        const int wait = gate_.pauseSecondsLeft();
+        question_->setString(wait > 0 ? "Three wrong answers: wait " + std::to_string(wait) + " s"
+                                      : "What is " + gate_.question() + "?");
+        typed_->setString(wait > 0 ? "" : "= " + gate_.typed() + "_");
     }
     root_->visit(renderer, engine::AffineTransform::identity(), 1.0f);
 }

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
+#include <thread>
 
 #include "engine/Log.h"
 #include "platform/PercentEncoding.h"
@@ -18,29 +20,35 @@ std::string lower(std::string s) {
     return s;
 }
 
-// xdg-open returns once the browser or mail program is on its way; its exit is collected at
-// the next spawn so it does not linger as a zombie.
-std::vector<pid_t>& children() {
-    static std::vector<pid_t> pids;
-    return pids;
+bool isAddressChar(unsigned char c, bool domain) {
+    if (std::isalnum(c) || c == '.' || c == '-') return true;
+    return !domain && (c == '_' || c == '+');
 }
 
-void reapFinished() {
-    auto& pids = children();
-    pids.erase(std::remove_if(pids.begin(), pids.end(), [](pid_t pid) { return waitpid(pid, nullptr, WNOHANG) != 0; }),
-               pids.end());
+// One plain address: a local part and a domain of letters, digits and a few marks, so nothing
+// in it can add a recipient, a field or another query.
+bool isOneAddress(const std::string& address) {
+    const size_t at = address.find('@');
+    if (at == 0 || at == std::string::npos || at + 1 == address.size()) return false;
+    for (size_t i = 0; i < address.size(); ++i)
+        if (i != at && !isAddressChar(static_cast<unsigned char>(address[i]), i > at)) return false;
+    return true;
 }
 
 }  // namespace
 
 bool LinkOpener::spawnDetached(const std::vector<std::string>& argv) {
-    reapFinished();
     std::vector<char*> args;
     for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
     args.push_back(nullptr);
     pid_t pid = 0;
     if (posix_spawnp(&pid, args[0], nullptr, nullptr, args.data(), environ) != 0) return false;
-    children().push_back(pid);
+    // xdg-open returns once the browser or mail program is on its way; a thread of its own waits
+    // for it, so it is reaped the moment it ends and never lingers as a zombie.
+    std::thread([pid] {
+        while (waitpid(pid, nullptr, 0) < 0 && errno == EINTR) {
+        }
+    }).detach();
     return true;
 }
 
@@ -56,6 +64,18 @@ std::string LinkOpener::checked(const std::string& link, std::string& reason) {
         return "";
     }
     std::string rest = link.substr(colon + 1);
+    if (scheme == "mailto" && !rest.empty() && rest[0] != '?') {
+        const size_t q = rest.find('?');
+        if (!isOneAddress(rest.substr(0, q))) {
+            reason = "a mail link takes one plain address, without \"?\", \"&\", \",\" or spaces";
+            return "";
+        }
+        const std::string query = q == std::string::npos ? "" : rest.substr(q + 1);
+        if (q != std::string::npos && (query.rfind("subject=", 0) != 0 || query.find_first_of("?&#") != std::string::npos)) {
+            reason = "a mail link's only query is its subject";
+            return "";
+        }
+    }
     if (scheme != "mailto") {
         if (rest.rfind("//", 0) != 0) {
             reason = "a web link needs \"//\" and a host";

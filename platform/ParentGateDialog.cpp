@@ -1,6 +1,25 @@
 #include "platform/ParentGateDialog.h"
 
+#include <chrono>
+#include <cmath>
+
 #include "engine/Log.h"
+
+namespace {
+
+double steadySeconds() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+}  // namespace
+
+ParentGateDialog::ParentGateDialog(uint64_t seed, Clock clock)
+    : random_(seed), clock_(clock ? std::move(clock) : Clock(steadySeconds)) {}
+
+int ParentGateDialog::pauseSecondsLeft() const {
+    const double left = pausedUntil_ - clock_();
+    return left > 0 ? static_cast<int>(std::ceil(left)) : 0;
+}
 
 void ParentGateDialog::open() {
     if (open_) return;  // asked again while on show: the question and what was typed stay
@@ -11,7 +30,12 @@ void ParentGateDialog::open() {
     question_ = std::to_string(a) + " + " + std::to_string(b);
     answer_ = a + b;
     open_ = true;
-    engine::log("parent gate: shown");
+    const int wait = pauseSecondsLeft();
+    if (wait > 0)
+        engine::log("parent gate: shown, refusing answers for %d s more after %d wrong answers", wait,
+                    kWrongAnswersBeforePause);
+    else
+        engine::log("parent gate: shown");
 }
 
 void ParentGateDialog::close() {
@@ -21,7 +45,8 @@ void ParentGateDialog::close() {
 }
 
 void ParentGateDialog::typeDigit(int digit) {
-    if (open_ && digit >= 0 && digit <= 9 && typed_.size() < kMaxDigits) typed_ += static_cast<char>('0' + digit);
+    if (open_ && digit >= 0 && digit <= 9 && typed_.size() < kMaxDigits && pauseSecondsLeft() == 0)
+        typed_ += static_cast<char>('0' + digit);
 }
 
 void ParentGateDialog::erase() {
@@ -31,7 +56,23 @@ void ParentGateDialog::erase() {
 void ParentGateDialog::submit() {
     if (!open_) return;
     open_ = false;
+    if (const int wait = pauseSecondsLeft(); wait > 0) {
+        engine::log("parent gate: refused unchecked, %d s of the pause left, closed", wait);
+        return;
+    }
     passed_ = !typed_.empty() && std::stoi(typed_) == answer_;
-    if (passed_) ++passCount_;
-    engine::log(passed_ ? "parent gate: passed" : "parent gate: wrong answer, closed");
+    if (passed_) {
+        ++passCount_;
+        wrongInARow_ = 0;
+        engine::log("parent gate: passed");
+        return;
+    }
+    if (++wrongInARow_ < kWrongAnswersBeforePause) {
+        engine::log("parent gate: wrong answer, closed");
+        return;
+    }
+    wrongInARow_ = 0;
+    pausedUntil_ = clock_() + kPauseSeconds;
+    engine::log("parent gate: wrong answer, closed; %d wrong answers in a row, so it refuses answers for %g s",
+                kWrongAnswersBeforePause, kPauseSeconds);
 }

@@ -72,6 +72,17 @@ TEST_F(HostOverlayTest, TheGateDimsTheAppAndShowsItsQuestionOnAPanel) {
     EXPECT_TRUE(near(pixel(10, 10), kGreen, 2));
 }
 
+TEST_F(HostOverlayTest, APausedGateSaysHowLongItWaits) {
+    for (int i = 0; i < ParentGateDialog::kWrongAnswersBeforePause; ++i) {
+        gate_.open();
+        gate_.submit();
+    }
+    gate_.open();
+    frame();
+    EXPECT_EQ(overlay_->questionLabel()->getString(), "Three wrong answers: wait 30 s");
+    EXPECT_EQ(overlay_->typedLabel()->getString(), "");
+}
+
 TEST_F(HostOverlayTest, TheNoticeShowsAtTheBottomForItsTime) {
     notice_.show();
     const Color4B strip = pixel(576 - 300, 60);

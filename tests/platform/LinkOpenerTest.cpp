@@ -1,7 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <chrono>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "harness/LogCapture.h"
@@ -47,6 +53,15 @@ TEST_F(LinkOpenerTest, OnlyWebAndMailLinksWithAnAddressAreOpened) {
         {"http://example.org", "http://example.org", nullptr},
         {"HTTPS://Example.org/x y", "HTTPS://Example.org/x%20y", nullptr},
         {"mailto:help@example.org?subject=Hi there", "mailto:help@example.org?subject=Hi%20there", nullptr},
+        {"mailto:first.last+app@mail-1.example.org", "mailto:first.last+app@mail-1.example.org", nullptr},
+        {"mailto:x@y?cc=z@w&attach=/etc/passwd?subject=Hi", "", "only query is its subject"},
+        {"mailto:x@y?subject=Hi&attach=/etc/passwd", "", "only query is its subject"},
+        {"mailto:x@y?subject=Hi?subject=Other", "", "only query is its subject"},
+        {"mailto:a@b,c@d?subject=Hi", "", "one plain address"},
+        {"mailto:a b@c", "", "one plain address"},
+        {"mailto:a@b@c", "", "one plain address"},
+        {"mailto:a%40b@c", "", "one plain address"},
+        {"mailto:nobody", "", "one plain address"},
         {"", "", "no address set"},
         {"mailto:", "", "no address set"},
         {"mailto:?subject=Letter%20Garden", "", "no address set"},
@@ -95,6 +110,35 @@ TEST_F(LinkOpenerTest, AProgramThatCannotStartIsLogged) {
     LinkOpener failing([](const std::vector<std::string>&) { return false; });
     EXPECT_FALSE(failing.open("https://example.org"));
     EXPECT_TRUE(logs_.contains("xdg-open could not be started"));
+}
+
+// Children of this process, running or ended and not waited for.
+int childProcesses() {
+    int children = 0;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+        std::ifstream stat(entry.path() / "stat");
+        std::string line;
+        if (!std::getline(stat, line) || line.rfind(')') == std::string::npos) continue;
+        // "pid (name) state ppid ...": the name may hold spaces, so read after its last ')'.
+        std::istringstream rest(line.substr(line.rfind(')') + 1));
+        char state = 0;
+        int parent = 0;
+        if (rest >> state >> parent && parent == ::getpid()) ++children;
+    }
+    return children;
+}
+
+TEST(LinkOpener, AProgramThatEndedIsReapedWithoutWaitingForTheNextLink) {
+    const std::string marker = testing::TempDir() + "lg-link-opener-ran";
+    std::filesystem::remove(marker);
+    ASSERT_TRUE(LinkOpener::spawnDetached({"touch", marker}));
+    // A real process: a few seconds at most to run, end and be reaped, with no other link opened.
+    for (int i = 0; i < 500 && !std::filesystem::exists(marker); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ASSERT_TRUE(std::filesystem::exists(marker));
+    for (int i = 0; i < 500 && childProcesses() > 0; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_EQ(childProcesses(), 0) << "it lingers as a zombie";
+    std::filesystem::remove(marker);
 }
 
 TEST(LinkOpener, TheDefaultSpawnStartsAProgramDirectly) {

@@ -116,3 +116,66 @@ TEST(ParentGateDialog, TheSameSeedAsksTheSameQuestions) {
 }
 
 }  // namespace
+
+namespace {
+
+// A gate on a clock the test moves.
+class PausingGateTest : public ::testing::Test {
+protected:
+    void answer(bool right) {
+        gate_.open();
+        type(gate_, right ? gate_.answer() : gate_.answer() + 1);
+        gate_.submit();
+    }
+
+    testing_support::LogCapture logs_;
+    double now_ = 100;
+    ParentGateDialog gate_{77, [this] { return now_; }};
+};
+
+TEST_F(PausingGateTest, ThreeWrongAnswersInARowPauseItForThirtySecondsSayingSo) {
+    for (int i = 0; i < 3; ++i) answer(false);
+    EXPECT_EQ(gate_.pauseSecondsLeft(), 30);
+    EXPECT_TRUE(logs_.contains("3 wrong answers in a row, so it refuses answers for 30 s"));
+    // The right answer, typed during the pause, is not even checked.
+    now_ += 29.5;
+    answer(true);
+    EXPECT_FALSE(gate_.passed());
+    EXPECT_TRUE(gate_.typed().empty()) << "typing is not taken while paused";
+    EXPECT_TRUE(logs_.contains("refusing answers for 1 s more"));
+    EXPECT_TRUE(logs_.contains("refused unchecked, 1 s of the pause left"));
+    now_ += 0.5;
+    EXPECT_EQ(gate_.pauseSecondsLeft(), 0);
+    answer(true);
+    EXPECT_TRUE(gate_.passed());
+    EXPECT_EQ(gate_.passCount(), 1);
+}
+
+TEST_F(PausingGateTest, ARightAnswerClearsTheCountSoAGrownUpIsNeverSlowed) {
+    for (int round = 0; round < 5; ++round) {
+        answer(false);
+        answer(false);
+        answer(true);
+        EXPECT_TRUE(gate_.passed());
+        EXPECT_EQ(gate_.pauseSecondsLeft(), 0);
+    }
+    EXPECT_EQ(gate_.passCount(), 5);
+    // Escape is no answer at all.
+    for (int i = 0; i < 10; ++i) {
+        gate_.open();
+        gate_.close();
+    }
+    EXPECT_EQ(gate_.pauseSecondsLeft(), 0);
+}
+
+TEST_F(PausingGateTest, MashingGetsThreeAnswersCheckedEveryThirtySeconds) {
+    // A thousand wrong tries, ten a second: only the three before each pause are checked.
+    for (int i = 0; i < 1000; ++i) {
+        answer(false);
+        now_ += 0.1;
+    }
+    EXPECT_LE(logs_.count("parent gate: wrong answer"), 3u * (100 / 30 + 1));
+    EXPECT_EQ(gate_.passCount(), 0);
+}
+
+}  // namespace
