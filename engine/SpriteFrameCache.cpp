@@ -108,10 +108,10 @@ void SpriteFrameCache::readSheet(const std::string& plist, const std::string& te
         Vec2 offset;
         Size original;
         if (format == 0) {
-            auto num = [&](const char* key) { return FileNumbers::clamped(f[key].asDouble()); };
-            rect = Rect(num("x"), num("y"), num("width"), num("height"));
-            offset = Vec2(num("offsetX"), num("offsetY"));
-            original = Size(std::abs(num("originalWidth")), std::abs(num("originalHeight")));
+            auto num = [](const Value& v) { return FileNumbers::clamped(v.asDouble()); };
+            rect = Rect(num(f["x"]), num(f["y"]), num(f["width"]), num(f["height"]));
+            offset = Vec2(num(f["offsetX"]), num(f["offsetY"]));
+            original = Size(std::abs(num(f["originalWidth"])), std::abs(num(f["originalHeight"])));
         } else if (format == 3) {
             // textureRect's size is the trimmed picture as shown (unrotated), like format 2's frame.
             Rect tr = rectFrom(f["textureRect"]);
