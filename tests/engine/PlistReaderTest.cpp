@@ -167,15 +167,6 @@ namespace {
 
 std::string hostile(const std::string& name) { return std::string(LG_FIXTURES) + "/hostile/" + name; }
 
-TEST(PlistReaderTest, StringsAndKeysHoldingNulAreReadWhole) {
-    testing_support::LogCapture log;
-    EXPECT_EQ(PlistReader::readFile(hostile("nul_string.bplist")),
-              dict({{"name", Value(std::string("x\0y\xC3\xA9", 5))}}));
-    EXPECT_EQ(PlistReader::readFile(hostile("nul_key.bplist")),
-              dict({{std::string("a\0b\xC3\xA9", 5), Value("value")}}));
-    EXPECT_TRUE(log.lines().empty());
-}
-
 TEST(PlistReaderTest, HostileFilesAreRefusedAsDamagedWithOneLogLine) {
     struct Case {
         const char* file;

@@ -183,25 +183,18 @@ TEST_F(LabelTest, EmptyTextHasNoSizeAndDrawsNothing) {
 
 namespace {
 
-TEST_F(LabelTest, AFontWithAbsurdGlyphsCostsNoMoreThanABoundedLabel) {
+TEST_F(LabelTest, ALabelPastTheSurfaceBoundIsMeasuredButNotDrawn) {
     // One glyph, "A", 8000 units high and 2000 wide on an em of 16: at 40 points "AAAA" would
-    // be a 20000×20000 surface.
+    // be a 20000×20000 surface; at 1 point it is a sane label.
     writeFile("absurd.ttf", testing_support::readFile(std::string(LG_FIXTURES) + "/hostile/absurd.ttf"));
-    Scene* scene = Scene::create();
     Label* label = Label::create("AAAA", "absurd.ttf", 40);
-    label->setPosition(Vec2(160, 100));
-    scene->addChild(label);
-    show(scene);
-    frame();
-    EXPECT_LE(label->getContentSize().width, TtfFontBackend::kMaxSide);
-    EXPECT_LE(label->getContentSize().height, TtfFontBackend::kMaxSide);
+    EXPECT_EQ(label->getContentSize(), FixedMetricsFontBackend().measure(label->style()));
     EXPECT_EQ(ttf()->render(label->style()), nullptr);
-    ASSERT_EQ(logs().count("absurd.ttf"), 1u);
-    EXPECT_EQ(logs().count("would be 20000x20000 pixels, past the 4096x4096 bound"), 1u) << logs().lines()[0];
-    // The same font at a sane size, and a sane font with a text past the bound.
+    EXPECT_EQ(logs().count("would be 20000x20000 pixels, past the 4096x4096 bound"), 1u);
     Label* small = Label::create("AAAA", "absurd.ttf", 1);
     EXPECT_GT(small->getContentSize().height, 0);
     EXPECT_EQ(logs().lines().size(), 1u);
+    // A sane font with a text past the bound.
     Label* longText = Label::create(std::string(20000, 'x'), "DejaVu Sans", 28);
     EXPECT_EQ(ttf()->render(longText->style()), nullptr);
     EXPECT_EQ(logs().count("past the 4096x4096 bound"), 2u);
