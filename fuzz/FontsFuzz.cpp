@@ -1,29 +1,14 @@
 // Any bytes as a font file: a label measured and drawn in it at two sizes, with an outline too.
-#include <cstdlib>
-#include <memory>
-
 #include "engine/Label.h"
 #include "engine/Texture2D.h"
 #include "engine/sdl/FontLocator.h"
 #include "engine/sdl/SdlMedia.h"
 #include "engine/sdl/TtfFontBackend.h"
 #include "fuzz/FuzzAssets.h"
-
-namespace {
-// Kept to the end of the process: at exit the caches it empties may already be gone.
-engine::SdlMedia* media = nullptr;
-}  // namespace
+#include "fuzz/FuzzMedia.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    FuzzAssets::root();
-    engine::SdlMediaOptions options;
-    options.width = 64;
-    options.height = 64;
-    options.hidden = true;
-    options.audio = false;
-    media = engine::SdlMedia::create(options).release();
-    if (!media) std::abort();
+    FuzzMedia::get();
     return 0;
 }
 
@@ -31,7 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FuzzAssets::write("font.ttf", data, size);
     // A backend of its own each time: fonts are cached by name and size.
     engine::FontLocator::clearCache();
-    engine::TtfFontBackend backend(media->renderer());
+    engine::TtfFontBackend backend(FuzzMedia::get().renderer());
     for (float points : {12.0f, 40.0f}) {
         engine::LabelStyle style;
         style.text = "Aa Bb 123\nL\xC3\xA9tters";

@@ -2,7 +2,10 @@
 """Writes the fuzz targets' own seeds into the folders beside this file (run it here; the output
 is deterministic). The fonts need fontTools (Debian: python3-fonttools). The JPEG seed is a
 small picture written once with SDL2_image and kept as it is."""
-import datetime, os, plistlib, struct, zlib
+import datetime, os, plistlib, struct, sys, zlib
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '../../tests/fixtures/hostile'))
+from fonts import write_font  # noqa: E402
 
 
 def write(folder, name, data):
@@ -69,32 +72,6 @@ write('fuzz_pictures', 'small.png', png(3, 2, (255, 0, 0, 128)))
 write('fuzz_pictures', 'wide.png', png(4096, 1, (0, 0, 255, 255)))
 
 
-def font():
-    from fontTools.fontBuilder import FontBuilder
-    from fontTools.pens.ttGlyphPen import TTGlyphPen
-    names = ['.notdef', 'A', 'a', 'B', 'one']
-    glyphs = {}
-    for i, n in enumerate(names):
-        pen = TTGlyphPen(None)
-        if i:
-            pen.moveTo((50, 0))
-            pen.lineTo((250 + 40 * i, 700))
-            pen.lineTo((450, 0))
-            pen.closePath()
-        glyphs[n] = pen.glyph()
-    fb = FontBuilder(1000, isTTF=True)
-    fb.setupGlyphOrder(names)
-    fb.setupCharacterMap({ord('A'): 'A', ord('a'): 'a', ord('B'): 'B', ord('1'): 'one'})
-    fb.setupGlyf(glyphs)
-    fb.setupHorizontalMetrics({n: (500, 50) for n in names})
-    fb.setupHorizontalHeader(ascent=800, descent=-200)
-    fb.setupNameTable({'familyName': 'Seed', 'styleName': 'Regular'})
-    fb.setupOS2()
-    fb.setupPost()
-    fb.font.recalcTimestamp = False
-    fb.font['head'].created = fb.font['head'].modified = 0
-    os.makedirs('fuzz_fonts', exist_ok=True)
-    fb.save('fuzz_fonts/seed.ttf')
-
-
-font()
+os.makedirs('fuzz_fonts', exist_ok=True)
+write_font('fuzz_fonts/seed.ttf', 1000, 800, -200,
+           {c: (500, [(50, 0), (250 + 40 * i, 700), (450, 0)]) for i, c in enumerate('AaB1')})

@@ -67,6 +67,14 @@ public:
         testing_support::writeFile(store_ / KeyValueStore::kFileName, readFile(hostile(fixture)));
         return store_.path();
     }
+    // A value set now is on disk at the flush and reads back from a second store.
+    void expectSavesGoOn(KeyValueStore& store) {
+        store.setInt("k", 5);
+        ASSERT_TRUE(store.flush());
+        KeyValueStore reopened;
+        ASSERT_TRUE(reopened.open(store_.path()));
+        EXPECT_EQ(reopened.getInt("k"), 5);
+    }
     void expectPlaceholder(const std::string& picture, const std::string& reason) {
         asAsset(picture);
         engine::Sprite* s = engine::Sprite::create(picture);
@@ -130,11 +138,7 @@ const DamagedInput kDamagedInputs[] = {
          KeyValueStore store;
          ASSERT_TRUE(store.open(t.store_.path()));
          EXPECT_EQ(t.logs().count("a FIFO"), 1u);
-         store.setInt("k", 5);
-         ASSERT_TRUE(store.flush());
-         KeyValueStore reopened;
-         ASSERT_TRUE(reopened.open(t.store_.path()));
-         EXPECT_EQ(reopened.getInt("k"), 5);
+         t.expectSavesGoOn(store);
      }},
     {"a store with bad entries among good ones: the good ones kept, each bad key logged",
      [](DamagedInputs& t) {
@@ -166,11 +170,7 @@ const DamagedInput kDamagedInputs[] = {
          ASSERT_EQ(::mkdir((t.store_ / "settings.json.tmp").c_str(), 0755), 0);
          KeyValueStore store;
          ASSERT_TRUE(store.open(t.store_.path()));
-         store.setInt("k", 6);
-         ASSERT_TRUE(store.flush());
-         KeyValueStore reopened;
-         ASSERT_TRUE(reopened.open(t.store_.path()));
-         EXPECT_EQ(reopened.getInt("k"), 6);
+         t.expectSavesGoOn(store);
      }},
     {"a FIFO as the script: refused at once, nothing run",
      [](DamagedInputs& t) {
