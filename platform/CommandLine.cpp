@@ -14,7 +14,8 @@
 namespace {
 
 constexpr int kMaxWindowSide = 8192;
-constexpr long long kMaxEvents = 100000000;
+// As long a crash hunt as anyone runs; a larger count is a typo, not a longer hunt.
+constexpr long long kMaxEvents = 1000000;
 
 std::optional<long long> wholeNumber(const std::string& s, long long low, long long high) {
     if (s.empty() || s.find_first_not_of("0123456789") != std::string::npos) return std::nullopt;
@@ -143,7 +144,7 @@ std::string CommandLine::usage() {
            "  --language CODE      one of en jp fr ge tc sc ko sp ru fa bp ar (default: from the locale)\n"
            "  --headless           no window, no sound (offscreen drawing)\n"
            "  --script FILE        run timed steps from FILE on the app clock\n"
-           "  --monkey SEED --events N   N seeded random events\n"
+           "  --monkey SEED --events N   N seeded random events (N up to 1000000)\n"
            "  --screenshot FILE    write the last frame to a PNG at exit\n"
            "  --seconds N          quit after N seconds of app time\n"
            "  --open SCREEN        the screen to open after the logo, one of:" + screens + "\n"

@@ -2,7 +2,8 @@
 #include <functional>
 
 // Keeps background and foreground paired: the app hears background only while in the
-// foreground and foreground only while in the background, whatever the window reports.
+// foreground and foreground only while in the background, whatever the window reports. Going
+// to the background flushes the store first.
 class LifecyclePairing {
 public:
     LifecyclePairing(std::function<void()> toBackground, std::function<void()> toForeground)

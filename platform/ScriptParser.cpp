@@ -1,6 +1,9 @@
 #include "platform/ScriptParser.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <memory>
 #include <cstdlib>
 #include <sstream>
 #include <stdexcept>
@@ -47,36 +50,58 @@ std::string restAfterVerb(const std::string& line) {
 
 }  // namespace
 
-void ScriptParser::readLine(const std::string& line, Timeline& out, double& lastTime) const {
+// One line's step: a single event, a tap at a point, or a drag to a second point.
+struct ScriptParser::Step {
+    enum class Shape { Single, Tap, Drag };
+    uint64_t frame = 0;
+    Shape shape = Shape::Single;
+    HostEvent event;  // for a tap or drag, its point is where it starts
+    engine::Vec2 to;
+    uint64_t dragFrames = 0;
+
+    void addTo(Timeline& t) const {
+        if (shape == Shape::Tap) t.addTap(frame, event.point);
+        else if (shape == Shape::Drag) t.addDrag(frame, event.point, to, dragFrames);
+        else t.add(frame, event);
+    }
+};
+
+void ScriptParser::readLine(const std::string& line, std::vector<Step>& out, double& lastTime) const {
     const std::vector<std::string> w = words(withoutComment(line));
     if (w.empty()) return;
     const double time = number(w[0], "time");
     expect(time >= 0, "time " + w[0] + " is before the launch");
+    expect(time <= kMaxSeconds, "time " + w[0] + " is past a day of app time");
     expect(time >= lastTime, "time " + w[0] + " comes before the step above it");
     lastTime = time;
     expect(w.size() >= 2, "a time without a step");
-    const uint64_t frame = Timeline::frameAt(time);
+    expect(out.size() < static_cast<size_t>(kMaxSteps), "more than " + std::to_string(kMaxSteps) + " steps");
+    Step step;
+    step.frame = Timeline::frameAt(time);
     const std::string& verb = w[1];
     const std::vector<std::string> args(w.begin() + 2, w.end());
 
     if (verb == "tap") {
         expect(args.size() == 3, "tap takes window or design and X Y");
-        out.addTap(frame, point(args[0], args[1], args[2]));
+        step.shape = Step::Shape::Tap;
+        step.event.point = point(args[0], args[1], args[2]);
     } else if (verb == "drag") {
         expect(args.size() == 6, "drag takes window or design, X1 Y1 X2 Y2 and SECONDS");
-        const engine::Vec2 from = point(args[0], args[1], args[2]);
-        const engine::Vec2 to = point(args[0], args[3], args[4]);
+        step.shape = Step::Shape::Drag;
+        step.event.point = point(args[0], args[1], args[2]);
+        step.to = point(args[0], args[3], args[4]);
         const double seconds = number(args[5], "duration");
         expect(seconds > 0, "a drag needs a duration above 0");
-        out.addDrag(frame, from, to, Timeline::frameAt(seconds));
+        expect(seconds <= kMaxDragSeconds, "a drag lasts at most " + std::to_string(static_cast<int>(kMaxDragSeconds)) + " s");
+        step.dragFrames = Timeline::frameAt(seconds);
     } else if (verb == "gate") {
         expect(args.size() == 1 && (args[0] == "pass" || args[0] == "fail"), "gate takes pass or fail");
-        out.add(frame, args[0] == "pass" ? HostEvent::Kind::GatePass : HostEvent::Kind::GateFail);
+        step.event.kind = args[0] == "pass" ? HostEvent::Kind::GatePass : HostEvent::Kind::GateFail;
     } else if (verb == "screenshot" || verb == "mark") {
         const bool mark = verb == "mark";
-        std::string text = restAfterVerb(withoutComment(line));
-        expect(!text.empty(), mark ? "mark takes a text" : "screenshot takes a file");
-        out.add(frame, HostEvent{mark ? HostEvent::Kind::Mark : HostEvent::Kind::Screenshot, {}, std::move(text)});
+        step.event.text = restAfterVerb(withoutComment(line));
+        expect(!step.event.text.empty(), mark ? "mark takes a text" : "screenshot takes a file");
+        step.event.kind = mark ? HostEvent::Kind::Mark : HostEvent::Kind::Screenshot;
     } else {
         static const std::pair<const char*, HostEvent::Kind> kBare[] = {
             {"back", HostEvent::Kind::Back},
@@ -84,14 +109,12 @@ void ScriptParser::readLine(const std::string& line, Timeline& out, double& last
             {"foreground", HostEvent::Kind::Foreground},
             {"quit", HostEvent::Kind::Quit},
         };
-        for (const auto& [name, kind] : kBare) {
-            if (verb != name) continue;
-            expect(args.empty(), verb + " takes nothing more");
-            out.add(frame, kind);
-            return;
-        }
-        throw BadLine("unknown step \"" + verb + "\"");
+        const auto bare = std::find_if(std::begin(kBare), std::end(kBare), [&](const auto& b) { return verb == b.first; });
+        if (bare == std::end(kBare)) throw BadLine("unknown step \"" + verb + "\"");
+        expect(args.empty(), verb + " takes nothing more");
+        step.event.kind = bare->second;
     }
+    out.push_back(std::move(step));
 }
 
 engine::Vec2 ScriptParser::point(const std::string& space, const std::string& x, const std::string& y) const {
@@ -109,19 +132,24 @@ engine::Vec2 ScriptParser::point(const std::string& space, const std::string& x,
 
 ScriptParser::Result ScriptParser::parse(const std::string& text) const {
     Result result;
+    auto steps = std::make_shared<std::vector<Step>>();
     double lastTime = 0;
     std::istringstream in(text);
     int number = 0;
     for (std::string line; std::getline(in, line);) {
         ++number;
         try {
-            readLine(line, result.timeline, lastTime);
+            readLine(line, *steps, lastTime);
         } catch (const BadLine& bad) {
-            result = Result();
             result.badLine = number;
             result.error = "line " + std::to_string(number) + ": " + bad.what();
             return result;
         }
     }
+    // Each step's events are made when the clock reaches the step.
+    result.timeline.setSource([steps, next = size_t{0}](Timeline& into, uint64_t upTo) mutable {
+        for (; next < steps->size() && (*steps)[next].frame <= upTo; ++next) (*steps)[next].addTo(into);
+        return next < steps->size();
+    });
     return result;
 }

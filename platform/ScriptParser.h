@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "engine/Geometry.h"
 #include "platform/DesignSpace.h"
@@ -7,9 +8,15 @@
 
 // Reads a run script: one step a line, "TIME VERB ARGS", TIME in seconds of app time since
 // launch; "#" starts a comment. Taps and drags become presses, moves and releases on whole
-// frames; design coordinates are turned into window points for the given window.
+// frames, made when the clock reaches each step; design coordinates are turned into window
+// points for the given window. A script holds at most kMaxSteps steps, none later than
+// kMaxSeconds, and a drag lasts at most kMaxDragSeconds; a line past them is a bad line.
 class ScriptParser {
 public:
+    static constexpr int kMaxSteps = 100000;
+    static constexpr double kMaxSeconds = 24 * 60 * 60;
+    static constexpr double kMaxDragSeconds = 60;
+
     struct Result {
         Timeline timeline;
         int badLine = 0;    // 0 when every line was good
@@ -24,8 +31,9 @@ public:
     Result parse(const std::string& text) const;
 
 private:
-    // Adds one line's events; throws the reason for a bad line.
-    void readLine(const std::string& line, Timeline& out, double& lastTime) const;
+    struct Step;
+    // Adds one line's step, if it has one; throws the reason for a bad line.
+    void readLine(const std::string& line, std::vector<Step>& out, double& lastTime) const;
     engine::Vec2 point(const std::string& space, const std::string& x, const std::string& y) const;
 
     DesignSpace space_;

@@ -32,7 +32,12 @@ uint64_t Timeline::addDrag(uint64_t frame, const engine::Vec2& from, const engin
     return frame + frames;
 }
 
+void Timeline::make(uint64_t upTo) {
+    if (source_ && !source_(*this, upTo)) source_ = nullptr;
+}
+
 std::vector<HostEvent> Timeline::takeDue(uint64_t frame) {
+    make(frame);
     std::vector<HostEvent> due;
     auto end = events_.upper_bound(frame);
     for (auto it = events_.begin(); it != end; ++it) due.push_back(std::move(it->second));
@@ -40,7 +45,8 @@ std::vector<HostEvent> Timeline::takeDue(uint64_t frame) {
     return due;
 }
 
-std::string Timeline::dump() const {
+std::string Timeline::dump() {
+    make(UINT64_MAX);
     std::string out;
     for (const auto& [frame, event] : events_) out += std::to_string(frame) + " " + event.describe() + "\n";
     return out;

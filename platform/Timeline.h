@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -7,13 +8,18 @@
 #include "platform/HostEvent.h"
 
 // Host events by frame of the virtual clock (60 a second from launch), handed out in frame
-// order and, within a frame, in the order they were added.
+// order and, within a frame, in the order they were added. A source makes them as the clock
+// reaches them, so a long run never holds more than the events of the steps under way.
 class Timeline {
 public:
     static constexpr int kFramesPerSecond = 60;
+    // Called with the frame about to run: adds every event due by then (it may add later ones
+    // too); false once it has nothing more to make.
+    using Source = std::function<bool(Timeline& into, uint64_t upTo)>;
     // The frame at which something timed in seconds of app time happens.
     static uint64_t frameAt(double seconds);
 
+    void setSource(Source source) { source_ = std::move(source); }
     void add(uint64_t frame, HostEvent event);
     // An event that carries nothing but its kind.
     void add(uint64_t frame, HostEvent::Kind kind);
@@ -25,14 +31,19 @@ public:
 
     // Removes and returns every event due up to and including this frame.
     std::vector<HostEvent> takeDue(uint64_t frame);
-    bool empty() const { return events_.empty(); }
+    // Nothing waiting and nothing more to be made.
+    bool empty() const { return events_.empty() && !source_; }
+    // The events made and not yet taken.
     size_t size() const { return events_.size(); }
 
-    // One line per event, "FRAME description".
-    std::string dump() const;
+    // Makes every event still to come (tests, comparing runs), then one line per event,
+    // "FRAME description".
+    std::string dump();
 
 private:
     void addPoint(uint64_t frame, HostEvent::Kind kind, const engine::Vec2& point);
+    void make(uint64_t upTo);
 
     std::multimap<uint64_t, HostEvent> events_;
+    Source source_;
 };

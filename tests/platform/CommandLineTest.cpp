@@ -66,6 +66,7 @@ TEST(CommandLine, BadArgumentsAreNamed) {
         {{"--monkey", "1"}, "--monkey SEED and --events N go together"},
         {{"--events", "5"}, "--monkey SEED and --events N go together"},
         {{"--monkey", "1", "--events", "0"}, "--events"},
+        {{"--monkey", "1", "--events", "1000001"}, "--events"},
         {{"--monkey", "1", "--events", "5", "--script", "s"}, "cannot be used together"},
         {{"--open", "Letters"}, "bad value \"Letters\" for --open"},
         {{"--open", "vesk"}, "--open"},

@@ -19,15 +19,21 @@
 #include "engine/PlistReader.h"
 #include "engine/Sprite.h"
 #include "engine/TextureCache.h"
+#include "engine/TouchDispatcher.h"
 #include "engine/sdl/TtfFontBackend.h"
 #include "harness/FakeBridge.h"
 #include "harness/TempDir.h"
 #include "media/MediaTestSupport.h"
+#include "platform/HostLoop.h"
 #include "platform/HostOptions.h"
+#include "platform/InputRouter.h"
+#include "platform/LifecyclePairing.h"
 #include "platform/LinkOpener.h"
 #include "platform/LinkSettings.h"
 #include "platform/ParentGateDialog.h"
 #include "platform/RunTimeline.h"
+#include "platform/ScriptParser.h"
+#include "platform/SettingsNotice.h"
 #include "shell/AppLifecycle.h"
 #include "shell/LinkAddresses.h"
 #include "shell/ParentGateMail.h"
@@ -53,12 +59,22 @@ struct DamagedInput {
 
 void PrintTo(const DamagedInput& d, std::ostream* out) { *out << d.input; }
 
+// Stands for a settings button: its tap writes to the store.
+class StoreWritingButton : public engine::TouchDelegate {
+public:
+    StoreWritingButton() { engine::TouchDispatcher::shared().addTargetedDelegate(this, 0, true); }
+    ~StoreWritingButton() override { engine::TouchDispatcher::shared().removeDelegate(this); }
+    bool touchBegan(engine::Touch*) override { return true; }
+    void touchEnded(engine::Touch*) override { KeyValueStore::shared().setBool("Vesk_options_3", false); }
+};
+
 class DamagedInputs : public media_test::MediaTest, public ::testing::WithParamInterface<DamagedInput> {
 public:
     using MediaTest::assets;
     using MediaTest::frames;
     using MediaTest::logs;
     using MediaTest::show;
+    using MediaTest::storeDir;
 
     // The fixture as an asset of the same name.
     void asAsset(const std::string& name) { writeFile(name, readFile(hostile(name))); }
@@ -180,6 +196,36 @@ const DamagedInput kDamagedInputs[] = {
          Timeline timeline;
          EXPECT_FALSE(RunTimeline::make(options, timeline));
          EXPECT_EQ(t.logs().count("a FIFO"), 1u);
+     }},
+    {"a script line that would make sixty million moves: a bad line, nothing run",
+     [](DamagedInputs& t) {
+         HostOptions options;
+         options.script = hostile("long_drag.script");
+         Timeline timeline;
+         EXPECT_FALSE(RunTimeline::make(options, timeline));
+         EXPECT_TRUE(timeline.empty());
+         EXPECT_EQ(t.logs().count("line 1: a drag lasts at most 60 s"), 1u);
+     }},
+    {"a store write in the host step that goes to the background: on disk while there",
+     [](DamagedInputs& t) {
+         KeyValueStore& store = KeyValueStore::shared();
+         store.setBool("Vesk_options_3", true);
+         ASSERT_TRUE(store.flush());
+         StoreWritingButton button;
+         ParentGateDialog gate(1);
+         LifecyclePairing lifecycle([] { engine::Director::shared().pause(); },
+                                    [] { engine::Director::shared().resume(); });
+         InputRouter input(gate, lifecycle);
+         SettingsNotice notice;
+         // The tap's release and the switch to the background fall in one host step (frame 61).
+         ScriptParser::Result script = ScriptParser(Size(1152, 640)).parse("1 tap window 100 100\n1.0167 background\n");
+         HostLoop loop(input, lifecycle, notice, std::move(script.timeline));
+         for (int frame = 0; frame <= 61; ++frame) ASSERT_TRUE(loop.step());
+         ASSERT_TRUE(lifecycle.inBackground());
+         // The app may be killed now: what a second reader of the folder sees is what survives.
+         KeyValueStore onDisk;
+         ASSERT_TRUE(onDisk.open(t.storeDir()));
+         EXPECT_FALSE(onDisk.getBool("Vesk_options_3", true));
      }},
     {"a FIFO as the links file: refused at once, every address empty",
      [](DamagedInputs& t) {

@@ -24,7 +24,7 @@ struct Line {
     float x = 0, y = 0;
 };
 
-std::vector<Line> lines(const Timeline& t) {
+std::vector<Line> lines(Timeline t) {
     std::vector<Line> out;
     std::istringstream in(t.dump());
     for (std::string text; std::getline(in, text);) {
@@ -50,6 +50,17 @@ TEST(Monkey, TheSameSeedGivesTheSameEventsAndAnotherSeedOthers) {
     // A longer run of the same seed begins with the shorter run's events (its quit aside).
     const std::string events = a.substr(0, a.rfind('\n', a.size() - 2) + 1);
     EXPECT_EQ(Monkey(42, kWindow).generate(600).dump().compare(0, events.size(), events), 0);
+}
+
+TEST(Monkey, ARunOfAMillionEventsIsMadeAsTheClockGoes) {
+    Timeline t = Monkey(5, kWindow).generate(1000000);
+    EXPECT_EQ(t.size(), 0u);
+    for (uint64_t frame = 0; frame < 60 * 60; ++frame) {
+        t.takeDue(frame);
+        // What waits is the rest of the action under way: at most a 40-frame drag.
+        ASSERT_LE(t.size(), 42u) << frame;
+    }
+    EXPECT_FALSE(t.empty());
 }
 
 TEST(Monkey, EventsAreCountedInTheWindowInOrderAndEndWithAQuit) {

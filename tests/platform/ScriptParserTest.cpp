@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -74,9 +75,20 @@ TEST(ScriptParser, ABadLineIsNamedAndNothingRuns) {
         {"1 screenshot", 1, "screenshot takes a file"},
         {"1 back now", 1, "back takes nothing more"},
         {"1 quit 2", 1, "quit takes nothing more"},
+        // Bounds: a step never makes more than a minute of moves, and a run lasts at most a day.
+        {"1 drag window 1 1 2 2 1000000", 1, "a drag lasts at most 60 s"},
+        {"1 drag window 1 1 2 2 60.01", 1, "a drag lasts at most 60 s"},
+        {"86400.5 back", 1, "past a day of app time"},
+        {"1e300 back", 1, "past a day of app time"},
+        {[] {
+             std::string s;
+             for (int i = 0; i <= ScriptParser::kMaxSteps; ++i) s += "1 back\n";
+             return s;
+         }(),
+         ScriptParser::kMaxSteps + 1, "more than 100000 steps"},
     };
     for (const BadScript& c : cases) {
-        SCOPED_TRACE(c.script);
+        SCOPED_TRACE(c.script.substr(0, 60));
         ScriptParser::Result r = ScriptParser(engine::Size(1152, 640)).parse(c.script);
         EXPECT_FALSE(r.ok());
         EXPECT_EQ(r.badLine, c.line);
@@ -84,6 +96,25 @@ TEST(ScriptParser, ABadLineIsNamedAndNothingRuns) {
         EXPECT_NE(r.error.find(c.says), std::string::npos) << r.error;
         EXPECT_TRUE(r.timeline.empty()) << "a bad script must run nothing, not even its good lines";
     }
+}
+
+TEST(ScriptParser, EventsAreMadeAsTheClockReachesTheirStep) {
+    // A thousand taps a second apart, and a minute-long drag at the end.
+    std::string script;
+    for (int i = 1; i <= 1000; ++i) script += std::to_string(i) + " tap window 1 1\n";
+    script += "1001 drag window 0 0 100 100 60\n";
+    ScriptParser::Result r = ScriptParser(engine::Size(1152, 640)).parse(script);
+    ASSERT_TRUE(r.ok()) << r.error;
+    EXPECT_EQ(r.timeline.size(), 0u) << "nothing is made before the clock runs";
+    EXPECT_EQ(r.timeline.takeDue(60).size(), 1u);  // the first press
+    EXPECT_EQ(r.timeline.size(), 1u) << "only its release waits";
+    EXPECT_EQ(r.timeline.takeDue(1000 * 60 + 1).size(), 1999u);
+    EXPECT_TRUE(r.timeline.takeDue(1001 * 60 - 1).empty());
+    EXPECT_EQ(r.timeline.takeDue(1001 * 60).size(), 1u);  // the drag's press; its moves wait
+    EXPECT_EQ(r.timeline.size(), 3600u + 1u);
+    EXPECT_FALSE(r.timeline.empty());
+    r.timeline.takeDue(UINT64_MAX);
+    EXPECT_TRUE(r.timeline.empty());
 }
 
 }  // namespace
