@@ -77,7 +77,11 @@ void SpriteFrameCache::readSheet(const std::string& plist, const std::string& te
     // (the property-list reader writes its own when the bytes are not a property list).
     std::string bytes, why = "empty";
     if (!FileUtils::readBytes(plist, bytes, &why) || bytes.empty()) {
-        log("SpriteFrameCache: cannot read sheet '%s' (%s)", plist.c_str(), why.c_str());
+        // A missing sheet is the usual case (the app ships few); any other reason is named.
+        if (why == "missing")
+            log("SpriteFrameCache: cannot read sheet '%s'", plist.c_str());
+        else
+            log("SpriteFrameCache: cannot read sheet '%s' (%s)", plist.c_str(), why.c_str());
         return;
     }
     Value root = PlistReader::readData(bytes);
