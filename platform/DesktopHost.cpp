@@ -96,7 +96,8 @@ int DesktopHost::run(const HostOptions& o) {
 DesktopHost::DesktopHost(const HostOptions& o, std::unique_ptr<engine::SdlMedia> media, const std::string& assets)
     : options_(o),
       media_(std::move(media)),
-      gate_(gateSeed(o), [this] { return static_cast<double>(frames_) / Timeline::kFramesPerSecond; }),
+      gate_(gateSeed(o),
+            [this] { return loop_ ? static_cast<double>(loop_->frame()) / Timeline::kFramesPerSecond : 0.0; }),
       overlay_(gate_, notice_, o.window),
       surface_(media_->renderer(), overlay_),
       links_(linkSpawn(o.headless)),
@@ -133,11 +134,11 @@ int DesktopHost::play(Timeline timeline) {
     if (!options_.open.empty()) loop.setScreenOpener(std::make_unique<ScreenOpener>(options_.open));
 
     FramePacer pacer;
-    while (loop.step()) {
-        frames_ = loop.frame();
+    loop_ = &loop;
+    while (loop.step())
         if (!options_.headless) pacer.wait();
-    }
     engine::log("host: quit after %llu frames", static_cast<unsigned long long>(loop.frame()));
+    loop_ = nullptr;
     if (!options_.screenshot.empty()) writeExitScreenshot(media_->renderer(), options_.screenshot);
     return monkeyVerdict();
 }

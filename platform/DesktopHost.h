@@ -14,6 +14,7 @@
 #include "platform/Timeline.h"
 #include "shell/AppLifecycle.h"
 
+class HostLoop;
 struct HostOptions;
 
 // The app on the desktop: sets up the store, the assets, SDL (a window, or offscreen with the
@@ -40,8 +41,9 @@ private:
 
     const HostOptions& options_;
     std::unique_ptr<engine::SdlMedia> media_;
-    // Frames run, the app's clock: the gate's pause counts in it, so a seeded run repeats.
-    uint64_t frames_ = 0;
+    // The running loop, whose frames are the app's clock: the gate's pause counts in them, so a
+    // seeded run repeats.
+    const HostLoop* loop_ = nullptr;
     ParentGateDialog gate_;
     SettingsNotice notice_;
     HostOverlay overlay_;
