@@ -124,6 +124,7 @@ int DesktopHost::play(Timeline timeline) {
     app_.applicationDidFinishLaunching();
     StoreAssignment::reassert(options_.storeValues, engine::KeyValueStore::shared());
     HostLoop loop(input_, lifecycle_, notice_, std::move(timeline));
+    loop_ = &loop;
     loop.setEventPump([this, &loop] {
         SDL_Event e;
         while (SDL_PollEvent(&e)) mapper_.handle(e);
@@ -134,12 +135,11 @@ int DesktopHost::play(Timeline timeline) {
     if (!options_.open.empty()) loop.setScreenOpener(std::make_unique<ScreenOpener>(options_.open));
 
     FramePacer pacer;
-    loop_ = &loop;
     while (loop.step())
         if (!options_.headless) pacer.wait();
     engine::log("host: quit after %llu frames", static_cast<unsigned long long>(loop.frame()));
-    loop_ = nullptr;
     if (!options_.screenshot.empty()) writeExitScreenshot(media_->renderer(), options_.screenshot);
+    loop_ = nullptr;
     return monkeyVerdict();
 }
 
