@@ -1,6 +1,7 @@
 #include "fuzz/FuzzAssets.h"
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <stdexcept>
 
@@ -8,15 +9,20 @@
 #include "engine/Log.h"
 
 const std::string& FuzzAssets::root() {
-    static const std::string dir = [] {
+    // Never destroyed, so the exit handler that removes the folder can still read its name.
+    static const std::string* dir = [] {
         const char* base = std::getenv("TMPDIR");
         std::string pattern = std::string(base && *base ? base : "/tmp") + "/lg-fuzz-XXXXXX";
         if (!::mkdtemp(&pattern[0])) throw std::runtime_error("mkdtemp failed");
         engine::FileUtils::setAssetRoot(pattern);
         engine::Log::setSink([](const std::string&) {});
-        return pattern;
+        std::atexit([] {
+            std::error_code ec;
+            std::filesystem::remove_all(root(), ec);
+        });
+        return new std::string(pattern);
     }();
-    return dir;
+    return *dir;
 }
 
 std::string FuzzAssets::write(const std::string& name, const uint8_t* data, size_t size) {
