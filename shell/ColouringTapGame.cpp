@@ -34,7 +34,14 @@ void ColouringTapGame::onEnter() {
     addItems();
     Title shown = title();
     shown.fit = rules_.fit;
-    addFrame(shown);
+    addTitle(shown);
+    addSpeaker();
+    if (!asked_) askQuestion();
+}
+
+void ColouringTapGame::askBeforeItems() {
+    asked_ = true;
+    askQuestion();
 }
 
 void ColouringTapGame::won() { finishGame(); }
@@ -61,32 +68,37 @@ AnswerItem* ColouringTapGame::addItem(const std::string& frame, const engine::Ve
 
 void ColouringTapGame::answer(engine::Ref* sender) { answers_.answer(sender); }
 
-AnswerItem* ColouringTapGame::answerItem(engine::MenuItem* item) const {
-    return engine::nodeCast<AnswerItem>(item, "colouring answer item");
+AnswerItem* ColouringTapGame::answerItem(engine::Ref* sender) const {
+    return engine::nodeCast<AnswerItem>(dynamic_cast<engine::Node*>(sender), "colouring answer item");
 }
 
 void ColouringTapGame::wrongTap(engine::MenuItem* tapped) {
     GameHost* h = host();
-    if (rules_.naming == Naming::Silent) {
-        if (h) h->wrongAnswer(1);
-        return;
-    }
-    if (AnswerItem* item = answerItem(tapped)) play(item->soundName);
-    if (h) h->wrongAnswerLag(1);
+    if (rules_.naming == Naming::Named)
+        if (AnswerItem* item = answerItem(tapped)) play(item->soundName);
+    if (!h) return;
+    if (rules_.correction == Correction::Lagged)
+        h->wrongAnswerLag(1);
+    else
+        h->wrongAnswer(1);
 }
 
 void ColouringTapGame::rightTap(engine::MenuItem* tapped, const TapAnswers::Find& find) {
     GameHost* h = host();
     AnswerItem* item = answerItem(tapped);
     if (h) h->particle(tapped);
-    const int pencil = static_cast<int>(engine::Random::arc4random() % kPencils) + 1;
-    play(ServicesCommon::append("pencil", pencil, ".mp3"));
+    playPencil();
     if (h && item && rules_.naming == Naming::Named) h->playSound("", kNameAfterPencil, item->soundName);
     if (h) h->rightAnswer(1);
     tapped->setEnabled(false);
     if (item) paint(item);
     if (h) h->particle(tapped);
     if (find.last) won();
+}
+
+void ColouringTapGame::playPencil() {
+    const int pencil = static_cast<int>(engine::Random::arc4random() % kPencils) + 1;
+    play(ServicesCommon::append("pencil", pencil, ".mp3"));
 }
 
 void ColouringTapGame::paint(AnswerItem* item) {

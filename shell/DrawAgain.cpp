@@ -23,14 +23,23 @@ int DrawAgain::until(const std::function<int()>& draw, const std::function<bool(
 
 std::vector<int> DrawAgain::distinct(int count, const std::function<int()>& draw, int low, int high,
                                      const char* what) {
-    const long pool = std::max(0L, static_cast<long>(high) - low + 1);
+    return distinct(count, draw, [](int) { return true; }, low, high, what);
+}
+
+std::vector<int> DrawAgain::distinct(int count, const std::function<int()>& draw,
+                                     const std::function<bool(int)>& inPool, int low, int high, const char* what) {
+    long pool = 0;
+    for (int v = low; v <= high; ++v) pool += inPool(v) ? 1 : 0;
     if (count > pool) engine::log("%s repeat: %d wanted from a pool of %ld", what, count, pool);
     std::vector<int> drawn;
     for (int i = 0; i < count; ++i) {
         const bool exclusive = static_cast<long>(drawn.size()) < pool;
         drawn.push_back(until(
-            draw, [&](int v) { return !exclusive || std::find(drawn.begin(), drawn.end(), v) == drawn.end(); }, low,
-            high, what));
+            draw,
+            [&](int v) {
+                return inPool(v) && (!exclusive || std::find(drawn.begin(), drawn.end(), v) == drawn.end());
+            },
+            low, high, what));
     }
     return drawn;
 }

@@ -21,4 +21,8 @@ public:
     // repeat (one log line); a stream that never gives a fresh value takes the smallest fresh one.
     static std::vector<int> distinct(int count, const std::function<int()>& draw, int low, int high,
                                      const char* what);
+    // The same among the values of [low, high] that the pool holds: a value outside the pool is
+    // drawn again too, and the way out takes the smallest fresh value of the pool.
+    static std::vector<int> distinct(int count, const std::function<int()>& draw,
+                                     const std::function<bool(int)>& inPool, int low, int high, const char* what);
 };

@@ -3,11 +3,11 @@
 #include <array>
 
 #include "engine/ActionsComposite.h"
-#include "engine/ActionsInterval.h"
 #include "engine/AudioEngine.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/Sprite.h"
+#include "sets/colouring/Dravo_Bounce.h"
 #include "sets/colouring/Dravo_Games.h"
 #include "sets/colouring/Dravo_Utilities.h"
 #include "shell/DrawAgain.h"
@@ -16,7 +16,8 @@
 
 namespace {
 
-constexpr ColouringTapGame::Rules kRules{1, ColouringTapGame::Naming::Named, GameFrame::TitleFit::Always};
+constexpr ColouringTapGame::Rules kRules{1, ColouringTapGame::Naming::Named, ColouringTapGame::Correction::Lagged,
+                                         GameFrame::TitleFit::Always};
 const std::array<engine::Vec2, 3> kPlaces = {{{334, 288}, {576, 288}, {818, 288}}};
 constexpr int kFewest = 2;
 constexpr int kMost = 8;
@@ -29,9 +30,7 @@ constexpr int kObjectsZ = 255;
 
 constexpr float kWordAfterQuestion = 0.7f;
 constexpr float kLastPartAt = 2.0f;
-constexpr float kBounceSeconds = 0.12f;
-constexpr float kBounceScale = 1.2f;
-constexpr float kBounceHold = 0.8f;
+constexpr Dravo_Bounce::Shape kCounted{0.12f, 1.2f, 0.8f, 1};
 
 struct Kind {
     const char* word;
@@ -100,9 +99,7 @@ void Dravo_Game10::startCountingItems(float) {
     engine::log("START COUNTING ITEMS");
     unschedule(&Dravo_Game10::startCountingItems);
     if (counted_ < static_cast<int>(objects_.size()))
-        objects_[static_cast<size_t>(counted_)]->runAction(engine::Sequence::create(
-            {engine::ScaleTo::create(kBounceSeconds, kBounceScale), engine::DelayTime::create(kBounceHold),
-             engine::ScaleTo::create(kBounceSeconds, 1)}));
+        objects_[static_cast<size_t>(counted_)]->runAction(Dravo_Bounce::create(kCounted));
     ++counted_;
     engine::AudioEngine::shared().playEffect(SpokenNames::number(counted_));
     if (counted_ >= objectCount_) {

@@ -9,7 +9,8 @@
 
 namespace {
 
-constexpr ColouringTapGame::Rules kRules{1, ColouringTapGame::Naming::Silent, GameFrame::TitleFit::OutsideEnglish};
+constexpr ColouringTapGame::Rules kRules{1, ColouringTapGame::Naming::Silent, ColouringTapGame::Correction::AtOnce,
+                                         GameFrame::TitleFit::OutsideEnglish};
 constexpr int kAnimals = 4;
 const std::array<engine::Vec2, 4> kPlaces = {{{346, 452}, {464, 282}, {666, 452}, {784, 282}}};
 constexpr float kScale = 0.95f;

@@ -1,16 +1,9 @@
 #include "sets/colouring/Dravo_Game7.h"
 
-#include <array>
-
+#include "sets/colouring/Dravo_Shapes.h"
 #include "sets/colouring/Dravo_Utilities.h"
 
 namespace {
-
-// The shapes' names by number, 1 to 11: the English word and the text key of the name.
-const std::array<const char*, 11> kShapes = {"oval",   "rectangle", "heart",  "parallelogram", "star",    "hexagon",
-                                             "square", "circle",    "triangle", "diamond",     "pentagon"};
-
-std::string shape(int n) { return kShapes[static_cast<size_t>(n - 1)]; }
 
 const Dravo_NamedRowGame::Run& shapes() {
     static const LanguageDelays delays({{"jp", 0.01f},
@@ -26,14 +19,14 @@ const Dravo_NamedRowGame::Run& shapes() {
                                         {"ar", 0.7f}},
                                        0.9f);
     static const Dravo_NamedRowGame::Run run{
-        static_cast<int>(kShapes.size()),
+        Dravo_Shapes::kShapes,
         1,
         {{{326, 442}, {486, 298}, {646, 442}, {806, 298}}},
-        [](int n) { return Dravo_Utilities::append("sh", n, ".png"); },
-        [](int n) { return Dravo_Utilities::localizedSound(Dravo_Utilities::append("s", n, ".mp3")); },
-        [](int n) { return "Paint the " + shape(n) + "."; },
+        &Dravo_Shapes::picture,
+        &Dravo_Shapes::sound,
+        [](int n) { return "Paint the " + Dravo_Shapes::name(n) + "."; },
         "paint_x",
-        [](int n) { return Dravo_Utilities::localizedString(shape(n)); },
+        [](int n) { return Dravo_Utilities::localizedString(Dravo_Shapes::name(n)); },
         delays,
     };
     return run;

@@ -2,6 +2,13 @@
 
 #include "sets/colouring/Dravo_Game1.h"
 #include "sets/colouring/Dravo_Game10.h"
+#include "sets/colouring/Dravo_Game11.h"
+#include "sets/colouring/Dravo_Game12.h"
+#include "sets/colouring/Dravo_Game13.h"
+#include "sets/colouring/Dravo_Game14.h"
+#include "sets/colouring/Dravo_Game15.h"
+#include "sets/colouring/Dravo_Game16.h"
+#include "sets/colouring/Dravo_Game17.h"
 #include "sets/colouring/Dravo_Game2.h"
 #include "sets/colouring/Dravo_Game4.h"
 #include "sets/colouring/Dravo_Game5.h"
@@ -11,10 +18,13 @@
 #include "sets/colouring/Dravo_Game9.h"
 #include "sets/colouring/Dravo_GameLayer.h"
 #include "sets/colouring/Dravo_ItemChoice.h"
+#include "engine/Sprite.h"
 #include "shell/ColouringTapGame.h"
 #include "shell/GameTable.h"
 
 namespace {
+
+const engine::Vec2 kBoardAt{576, 480};
 
 AnswerItem* makeItem(engine::Node* normal, engine::Node* selected, ColouringTapGame* game) {
     return Dravo_ItemChoice::itemWithSprites(normal, selected, game, &ColouringTapGame::answer);
@@ -33,6 +43,9 @@ const GameTable& Dravo_Games::table() {
         {1, &GameTable::make<Dravo_Game1>},   {2, &GameTable::make<Dravo_Game2>}, {4, &GameTable::make<Dravo_Game4>},
         {5, &GameTable::make<Dravo_Game5>},   {6, &GameTable::make<Dravo_Game6>}, {7, &GameTable::make<Dravo_Game7>},
         {8, &GameTable::make<Dravo_Game8>},   {9, &GameTable::make<Dravo_Game9>}, {10, &GameTable::make<Dravo_Game10>},
+        {11, &GameTable::make<Dravo_Game11>}, {12, &GameTable::make<Dravo_Game12>}, {13, &GameTable::make<Dravo_Game13>},
+        {14, &GameTable::make<Dravo_Game14>}, {15, &GameTable::make<Dravo_Game15>}, {16, &GameTable::make<Dravo_Game16>},
+        {17, &GameTable::make<Dravo_Game17>},
     };
     return games;
 }
@@ -45,4 +58,11 @@ const GameFrameProfile& Dravo_Games::frame() {
 const ColouringTapProfile& Dravo_Games::taps() {
     static const ColouringTapProfile colouring{frame(), &makeItem, &activeColour};
     return colouring;
+}
+
+engine::Sprite* Dravo_Games::addBoard(engine::Node* game) {
+    engine::Sprite* board = engine::Sprite::createWithSpriteFrameName("bg-little.png");
+    board->setPosition(kBoardAt);
+    game->addChild(board, 0);
+    return board;
 }

@@ -1,5 +1,9 @@
 #pragma once
 
+namespace engine {
+class Node;
+class Sprite;
+}  // namespace engine
 class GameTable;
 struct ColouringTapProfile;
 struct GameFrameProfile;
@@ -13,4 +17,7 @@ public:
     static const GameFrameProfile& frame();
     // The set's answer items, and the colour of the play layer's active crayon.
     static const ColouringTapProfile& taps();
+    // The small board in the upper half that a sequence or a pattern stands on, added to the
+    // game at z 0.
+    static engine::Sprite* addBoard(engine::Node* game);
 };

@@ -5,7 +5,8 @@
 
 namespace {
 
-constexpr ColouringTapGame::Rules kRules{1, ColouringTapGame::Naming::Named, GameFrame::TitleFit::OutsideEnglish};
+constexpr ColouringTapGame::Rules kRules{1, ColouringTapGame::Naming::Named, ColouringTapGame::Correction::Lagged,
+                                         GameFrame::TitleFit::OutsideEnglish};
 
 }  // namespace
 

@@ -10,7 +10,8 @@
 
 namespace {
 
-constexpr ColouringTapGame::Rules kRules{1, ColouringTapGame::Naming::Silent, GameFrame::TitleFit::OutsideEnglish};
+constexpr ColouringTapGame::Rules kRules{1, ColouringTapGame::Naming::Silent, ColouringTapGame::Correction::AtOnce,
+                                         GameFrame::TitleFit::OutsideEnglish};
 const std::array<engine::Vec2, Dravo_RobotGame::kRobots> kPlaces = {{{358, 370}, {576, 370}, {794, 370}}};
 constexpr float kScale = 0.95f;
 

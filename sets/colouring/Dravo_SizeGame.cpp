@@ -8,7 +8,8 @@
 
 namespace {
 
-constexpr ColouringTapGame::Rules kRules{1, ColouringTapGame::Naming::Silent, GameFrame::TitleFit::Always};
+constexpr ColouringTapGame::Rules kRules{1, ColouringTapGame::Naming::Silent, ColouringTapGame::Correction::AtOnce,
+                                         GameFrame::TitleFit::Always};
 const std::array<engine::Vec2, Dravo_SizeGame::kItems> kPlaces = {{{344, 412}, {576, 322}, {808, 404}}};
 
 }  // namespace

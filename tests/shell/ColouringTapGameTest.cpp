@@ -19,6 +19,7 @@ using engine::Color3B;
 using engine::Random;
 using engine::Vec2;
 using Naming = ColouringTapGame::Naming;
+using Correction = ColouringTapGame::Correction;
 using Rules = ColouringTapGame::Rules;
 
 // The colour the test's play layer hands out as the active crayon's.
@@ -42,7 +43,7 @@ const std::vector<Pick> kPicks = {
     {"it2.png", {576, 322}, 0.85f, true, "l2.mp3"},
     {"it3.png", {868, 312}, 0.7f, false, "l3.mp3"},
 };
-Rules nextRules{1, Naming::Named, GameFrame::TitleFit::Always};
+Rules nextRules{1, Naming::Named, Correction::Lagged, GameFrame::TitleFit::Always};
 
 class PaintGame : public ColouringTapGame {
 public:
@@ -96,7 +97,7 @@ private:
 };
 
 TEST_F(ColouringTaps, EachItemStandsAloneInAMenuOverItsHiddenFillAtTheSamePlaceAndScale) {
-    PaintGame* game = showGame({1, Naming::Named, GameFrame::TitleFit::Always});
+    PaintGame* game = showGame({1, Naming::Named, Correction::Lagged, GameFrame::TitleFit::Always});
     ASSERT_NE(game, nullptr);
     ASSERT_EQ(game->items.size(), kPicks.size());
     const std::vector<engine::Node*>& children = game->getChildren();
@@ -145,6 +146,7 @@ struct Heard {
 struct TapRow {
     const char* what;
     Naming naming;
+    Correction correction;
     size_t item;  // 0 right, 2 wrong
     std::vector<uint32_t> draws;
     std::vector<Heard> heard;
@@ -158,7 +160,7 @@ class ColouringTapsTaps : public ColouringTaps, public ::testing::WithParamInter
 TEST_P(ColouringTapsTaps, SoundsHostAndItemFollowTheTap) {
     const TapRow& row = GetParam();
     // Two needed, so the right tap is not the win.
-    PaintGame* game = showGame({2, row.naming, GameFrame::TitleFit::Always});
+    PaintGame* game = showGame({2, row.naming, row.correction, GameFrame::TitleFit::Always});
     AnswerItem* item = game->items[row.item];
     crayon = Color3B(255, 192, 0);
     Random::scriptArc4(row.draws);
@@ -196,6 +198,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         TapRow{"NamedWrong",
                Naming::Named,
+               Correction::Lagged,
                2,
                {1},
                {{0.65, {"l3.mp3"}}, {0.75, {"l3.mp3", "wrong_2.mp3"}}},
@@ -204,14 +207,25 @@ INSTANTIATE_TEST_SUITE_P(
                false},
         TapRow{"SilentWrong",
                Naming::Silent,
+               Correction::AtOnce,
                2,
                {1},
                {{0.05, {"wrong_2.mp3"}}, {0.75, {"wrong_2.mp3"}}},
                0,
                ReactingKids::Look::Wrong,
                false},
+        TapRow{"SilentWrongLagged",
+               Naming::Silent,
+               Correction::Lagged,
+               2,
+               {1},
+               {{0.65, {}}, {0.75, {"wrong_2.mp3"}}},
+               0,
+               ReactingKids::Look::Wrong,
+               false},
         TapRow{"NamedRight",
                Naming::Named,
+               Correction::Lagged,
                0,
                {2, 0},
                {{0.35, {"pencil3.mp3", "magic.mp3"}},
@@ -222,6 +236,7 @@ INSTANTIATE_TEST_SUITE_P(
                true},
         TapRow{"SilentRight",
                Naming::Silent,
+               Correction::AtOnce,
                0,
                {4, 0},
                {{0.45, {"pencil5.mp3", "magic.mp3"}}, {0.55, {"pencil5.mp3", "magic.mp3", "correct_1.mp3"}}},
@@ -231,7 +246,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<TapRow>& info) { return std::string(info.param.what); });
 
 TEST_F(ColouringTaps, AWrongItemStaysTappable) {
-    PaintGame* game = showGame({1, Naming::Named, GameFrame::TitleFit::Always});
+    PaintGame* game = showGame({1, Naming::Named, Correction::Lagged, GameFrame::TitleFit::Always});
     tapItem(game->items[2]);
     tapItem(game->items[2]);
     EXPECT_EQ(effects(), (std::vector<std::string>{"l3.mp3", "l3.mp3"}));
@@ -239,7 +254,7 @@ TEST_F(ColouringTaps, AWrongItemStaysTappable) {
 }
 
 TEST_F(ColouringTaps, TheLastNeededFindWinsAndGoesOn3_5sLaterAfterWhichOnlyTheSpeakerActs) {
-    PaintGame* game = showGame({2, Naming::Named, GameFrame::TitleFit::Always});
+    PaintGame* game = showGame({2, Naming::Named, Correction::Lagged, GameFrame::TitleFit::Always});
     PlayLayer* layer = playLayer();
     tapItem(game->items[1]);
     EXPECT_FALSE(host()->isFinished());
@@ -274,7 +289,7 @@ TEST_F(ColouringTaps, TheLastNeededFindWinsAndGoesOn3_5sLaterAfterWhichOnlyTheSp
 }
 
 TEST_F(ColouringTaps, AnItemWithoutItsFillIsJudgedAsUsualAndPaintsNothingLoggedOnce) {
-    PaintGame* game = showGame({2, Naming::Silent, GameFrame::TitleFit::Always});
+    PaintGame* game = showGame({2, Naming::Silent, Correction::AtOnce, GameFrame::TitleFit::Always});
     game->items[0]->setFillSprite(nullptr);
     // A node of another kind in the slot counts as none.
     engine::Label* stranger = engine::Label::create("x", "Arial", 10);
