@@ -23,7 +23,14 @@ constexpr const char* kColouringGamesTable = R"({
   "paint_smallest": {"fr": "Peux-tu peindre le plus petit ?"},
   "how_many_balloons": {"fr": "Combien de ballons vois-tu ?"},
   "how_many_socks": {"fr": "Combien de chaussettes vois-tu ?"},
-  "how_many_strawberries": {"fr": "Combien de fraises vois-tu ?"}
+  "how_many_strawberries": {"fr": "Combien de fraises vois-tu ?"},
+  "paint_number_next": {"fr": "Peins le nombre qui vient ensuite."},
+  "paint_shape_next": {"fr": "Peins la forme qui vient ensuite."},
+  "use_pattern_paint_shapes": {"fr": "Suis le modele et peins les formes."},
+  "paint_bottom": {"fr": "Peux-tu peindre celui du bas ?"},
+  "paint_sad": {"fr": "Peins tous les visages tristes."},
+  "paint_fly": {"fr": "Peins l'objet sur lequel on vole."},
+  "paint_all_balloons": {"fr": "Peins tous les ballons."}
 })";
 
 // The colouring play scene with its real crayons and games: the games' item and fill frames,
@@ -39,6 +46,10 @@ protected:
         for (int n = 0; n <= 9; ++n) pictures.push_back(std::to_string(n) + ".png");
         for (int n = 1; n <= 4; ++n) pictures.push_back("an" + std::to_string(n) + ".png");
         for (int n = 1; n <= 11; ++n) pictures.push_back("sh" + std::to_string(n) + ".png");
+        for (int n = 1; n <= 6; ++n) {
+            pictures.push_back("face" + std::to_string(n) + ".png");
+            pictures.push_back("obj" + std::to_string(n) + ".png");
+        }
         for (int g = 1; g <= 3; ++g)
             for (char s : {'a', 'b', 'c'}) pictures.push_back("r" + std::to_string(g) + s + ".png");
         for (const std::string& picture : pictures) {
@@ -47,6 +58,7 @@ protected:
         }
         for (const char* object : {"balloon1.png", "balloon2.png", "balloon3.png", "sock.png", "strawberry.png"})
             addFrame(object, engine::Size(80, 120));
+        addFrame("bg-little.png", engine::Size(600, 160));
         speak("en");
     }
 

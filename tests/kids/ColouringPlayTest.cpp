@@ -3,6 +3,13 @@
 #include "sets/SetCatalog.h"
 #include "sets/colouring/Dravo_Game1.h"
 #include "sets/colouring/Dravo_Game10.h"
+#include "sets/colouring/Dravo_Game11.h"
+#include "sets/colouring/Dravo_Game12.h"
+#include "sets/colouring/Dravo_Game13.h"
+#include "sets/colouring/Dravo_Game14.h"
+#include "sets/colouring/Dravo_Game15.h"
+#include "sets/colouring/Dravo_Game16.h"
+#include "sets/colouring/Dravo_Game17.h"
 #include "sets/colouring/Dravo_Game2.h"
 #include "sets/colouring/Dravo_Game4.h"
 #include "sets/colouring/Dravo_Game5.h"
@@ -34,7 +41,10 @@ TEST_F(ColouringPlay, WithOnlyOneBuiltGameSwitchedOnPlayOpensIt) {
     const KidsMenu& colouring = testing_support::kidsMenu("Dravo");
     const Built built[] = {{1, &holds<Dravo_Game1>}, {2, &holds<Dravo_Game2>}, {4, &holds<Dravo_Game4>},
                            {5, &holds<Dravo_Game5>}, {6, &holds<Dravo_Game6>}, {7, &holds<Dravo_Game7>},
-                           {8, &holds<Dravo_Game8>}, {9, &holds<Dravo_Game9>}, {10, &holds<Dravo_Game10>}};
+                           {8, &holds<Dravo_Game8>}, {9, &holds<Dravo_Game9>}, {10, &holds<Dravo_Game10>},
+                           {11, &holds<Dravo_Game11>}, {12, &holds<Dravo_Game12>}, {13, &holds<Dravo_Game13>},
+                           {14, &holds<Dravo_Game14>}, {15, &holds<Dravo_Game15>}, {16, &holds<Dravo_Game16>},
+                           {17, &holds<Dravo_Game17>}};
     const GameSwitches& switches = Dravo_Settings::switches();
     for (const Built& game : built) {
         SCOPED_TRACE(game.number);

@@ -105,10 +105,10 @@ TEST_F(ColouringTapGames, TheScriptedDrawsGiveTheItemsTheRightOneTheTitleAndTheQ
     }
 }
 
-TEST_F(ColouringTapGames, ADrawAgainThatNeverFitsTakesTheSmallestFreshValueAndIsLogged) {
-    const std::vector<uint32_t> stuck(DrawAgain::kMostDraws, 0);
-    auto script = [&](std::vector<uint32_t> before, int stuckRuns, std::vector<uint32_t> after) {
-        for (int i = 0; i < stuckRuns; ++i) before.insert(before.end(), stuck.begin(), stuck.end());
+TEST_F(ColouringTapGames, ADrawAgainThatNeverFitsTakesTheSmallestFreshValueAndIsLoggedOnceAValue) {
+    auto script = [&](std::vector<uint32_t> before, int stuckRuns, std::vector<uint32_t> after,
+                      uint32_t stuckOn = 0) {
+        for (int i = 0; i < stuckRuns; ++i) before.insert(before.end(), DrawAgain::kMostDraws, stuckOn);
         before.insert(before.end(), after.begin(), after.end());
         return before;
     };
@@ -116,14 +116,29 @@ TEST_F(ColouringTapGames, ADrawAgainThatNeverFitsTakesTheSmallestFreshValueAndIs
         int game;
         std::vector<uint32_t> draws;
         std::vector<std::string> frames;
+        size_t gaveUp;  // the values whose draw gave up
     };
+    const std::vector<uint32_t> noShapes = script({}, 4, {});
+    const std::vector<uint32_t> stuckCrayons = script({0}, 3, {});
+    const std::vector<uint32_t> stuckPlaces = script({0}, 3, {});
+    std::vector<uint32_t> pattern = noShapes;
+    pattern.insert(pattern.end(), stuckCrayons.begin(), stuckCrayons.end());
+    pattern.insert(pattern.end(), stuckPlaces.begin(), stuckPlaces.end());
     const Case cases[] = {
         // The animal, the odd one stuck on the same, then its place.
-        {4, script({0}, 1, {1}), {"an1.png", "an2.png", "an1.png", "an1.png"}},
+        {4, script({0}, 1, {1}), {"an1.png", "an2.png", "an1.png", "an1.png"}, 1},
         // The design and the first height, then the other two heights stuck on the first.
-        {5, script({0, 0}, 2, {}), {"r1a.png", "r1b.png", "r1c.png"}},
+        {5, script({0, 0}, 2, {}), {"r1a.png", "r1b.png", "r1c.png"}, 2},
         // The first number, the other two stuck on it, then the right place and the kind.
-        {10, script({0}, 2, {0, 1}), {"2.png", "3.png", "4.png"}},
+        {10, script({0}, 2, {0, 1}), {"2.png", "3.png", "4.png"}, 2},
+        // The first number, the other two stuck on it, then the right place.
+        {11, script({0}, 2, {0}), {"3.png", "4.png", "5.png"}, 2},
+        // Every try the oval, never one of the five shapes.
+        {14, script({}, 3, {}), {"sh3.png", "sh5.png", "sh6.png"}, 3},
+        // The shapes, the crayons and the places each stuck.
+        {12, pattern, {"sh3.png", "sh5.png", "sh6.png", "sh7.png"}, 10},
+        // The odd picture stuck on the balloon, then its place.
+        {17, script({}, 1, {0}, 5), {"obj1.png", "obj6.png", "obj6.png", "obj6.png"}, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.game);
@@ -133,7 +148,7 @@ TEST_F(ColouringTapGames, ADrawAgainThatNeverFitsTakesTheSmallestFreshValueAndIs
         const std::vector<AnswerItem*> items = itemsOf(game);
         ASSERT_EQ(items.size(), c.frames.size());
         for (size_t i = 0; i < items.size(); ++i) EXPECT_TRUE(pictured(items[i], c.frames[i])) << i;
-        EXPECT_TRUE(logs().contains("no fitting draw"));
+        EXPECT_EQ(logs().count("no fitting draw"), c.gaveUp);
     }
 }
 

@@ -28,7 +28,12 @@ struct DistinctCase {
     std::vector<int> values;
     const char* logged;  // nullptr: nothing logged
     size_t logLines;
+    // The values that may come; every value of the range when null.
+    bool (*inPool)(int) = nullptr;
 };
+
+// The five shapes the sequence and pattern games take of eleven.
+bool fiveShapes(int v) { return v == 3 || v == 5 || v == 6 || v == 7 || v == 9; }
 
 TEST_F(DealDraws, DistinctValuesComeOneDrawATryAndNeverHang) {
     const size_t most = DrawAgain::kMostDraws;
@@ -39,13 +44,19 @@ TEST_F(DealDraws, DistinctValuesComeOneDrawATryAndNeverHang) {
         {"a pool smaller than the count", 4, 1, 2, {0, 0, 1, 0, 1}, {1, 2, 1, 2}, "deal repeat", 1},
         {"an empty pool", 2, 3, 2, {5, 6}, {3, 3}, "deal repeat", 1},
         {"nothing asked", 0, 1, 8, {}, {}, nullptr, 0},
+        {"a value outside the pool is drawn again", 3, 1, 11, {0, 2, 2, 10, 8, 4}, {3, 9, 5}, nullptr, 0, &fiveShapes},
+        {"past the pool values repeat, still of the pool", 6, 1, 11, {2, 4, 5, 6, 8, 0, 4}, {3, 5, 6, 7, 9, 5},
+         "deal repeat", 1, &fiveShapes},
+        {"a stream that never gives a pool value", 2, 1, 11, stuck(2 * most, 0), {3, 5}, "deal: no fitting draw", 2,
+         &fiveShapes},
     };
     for (const DistinctCase& c : cases) {
         SCOPED_TRACE(c.what);
         script(c.draws);
         const int range = c.high - c.low + 1;
-        const std::vector<int> drawn = DrawAgain::distinct(
-            c.count, [&] { return Remainder::of(Random::arc4random(), range) + c.low; }, c.low, c.high, "deal");
+        auto draw = [&] { return Remainder::of(Random::arc4random(), range) + c.low; };
+        const std::vector<int> drawn = c.inPool ? DrawAgain::distinct(c.count, draw, c.inPool, c.low, c.high, "deal")
+                                                : DrawAgain::distinct(c.count, draw, c.low, c.high, "deal");
         EXPECT_EQ(drawn, c.values);
         EXPECT_EQ(Random::scriptedArc4Remaining(), 0u) << "one random value per try";
         if (c.logged)
