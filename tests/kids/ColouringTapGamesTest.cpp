@@ -189,7 +189,7 @@ struct WideTitles {
     ~WideTitles() { engine::Label::setBackend(nullptr); }
 };
 
-TEST_F(ColouringTapGames, AWideTitleIsFittedTo830OutsideEnglishAndInGames8To10AlsoInEnglish) {
+TEST_F(ColouringTapGames, AWideTitleIsFittedTo830OutsideEnglishAndInSomeGamesAlsoInEnglish) {
     const WideTitles wide;
     struct Game {
         int number;
@@ -198,7 +198,14 @@ TEST_F(ColouringTapGames, AWideTitleIsFittedTo830OutsideEnglishAndInGames8To10Al
     };
     const Game games[] = {{1, {0, 0}, false},   {2, {0, 0}, false},          {4, {0, 1, 0}, false},
                           {5, {0, 0, 1, 2}, false}, {6, {0, 0, 1, 2}, false}, {7, {0, 0}, false},
-                          {8, {0, 0}, true},    {9, {0, 0}, true},           {10, {0, 1, 2, 0, 1}, true}};
+                          {8, {0, 0}, true},    {9, {0, 0}, true},           {10, {0, 1, 2, 0, 1}, true},
+                          {11, {0, 1, 2, 0}, true},
+                          {12, {2, 4, 5, 6, 0, 1, 2, 3, 0, 1, 2, 3}, true},
+                          {13, {0, 3}, false},
+                          {14, {2, 4, 5}, false},
+                          {15, {1}, true},
+                          {16, {2}, true},
+                          {17, {0, 0}, false}};
     for (const char* language : {"en", "fr"}) {
         speak(language);
         for (const Game& g : games) {
