@@ -2,6 +2,8 @@
 #include <initializer_list>
 #include <map>
 
+#include "engine/Ref.h"
+
 namespace engine {
 class Node;
 }
@@ -20,6 +22,11 @@ public:
     template <class Game>
     static engine::Node* make() {
         return Game::create();
+    }
+    // The row of a game that has no create(): the table constructs it.
+    template <class Game>
+    static engine::Node* construct() {
+        return engine::makeAutoreleased<Game>();
     }
 
     GameTable(std::initializer_list<Entry> entries);

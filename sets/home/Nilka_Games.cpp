@@ -4,6 +4,12 @@
 #include "engine/Random.h"
 #include "sets/home/Nilka_Game1.h"
 #include "sets/home/Nilka_Game10.h"
+#include "sets/home/Nilka_Game11.h"
+#include "sets/home/Nilka_Game12.h"
+#include "sets/home/Nilka_Game13.h"
+#include "sets/home/Nilka_Game14.h"
+#include "sets/home/Nilka_Game15.h"
+#include "sets/home/Nilka_Game16.h"
 #include "sets/home/Nilka_Game2.h"
 #include "sets/home/Nilka_Game3.h"
 #include "sets/home/Nilka_Game4.h"
@@ -29,6 +35,12 @@ const GameTable& Nilka_Games::table() {
         {8, &GameTable::make<Nilka_Game8>},
         {9, &GameTable::make<Nilka_Game9>},
         {10, &GameTable::make<Nilka_Game10>},
+        {11, &GameTable::make<Nilka_Game11>},
+        {12, &GameTable::make<Nilka_Game12>},
+        {13, &GameTable::make<Nilka_Game13>},
+        {14, &GameTable::construct<Nilka_Game14>},
+        {15, &GameTable::make<Nilka_Game15>},
+        {16, &GameTable::make<Nilka_Game16>},
     };
     return games;
 }
