@@ -46,6 +46,11 @@ engine::Sprite* Nilka_BoardGame::addFramePicture(const std::string& frame, const
     return picture;
 }
 
+void Nilka_BoardGame::addBoard(const std::string& file, const std::string& outlines, const engine::Vec2& at) {
+    addPicture(file, at);
+    addFramePicture(outlines, at);
+}
+
 DragSprite* Nilka_BoardGame::addPiece(const std::string& frame, const engine::Vec2& target, const engine::Vec2& at) {
     DragSprite* piece = DragSprite::itemWithSpriteFrameName1(frame);
     piece->targetPoint = target;

@@ -40,6 +40,8 @@ protected:
     // A picture file, or a sprite frame, at a point, among the game's pictures at draw order z.
     engine::Sprite* addPicture(const std::string& file, const engine::Vec2& at, int z = 0);
     engine::Sprite* addFramePicture(const std::string& frame, const engine::Vec2& at, int z = 0);
+    // The board's picture file and over it, at the same point, the frame of its outlines.
+    void addBoard(const std::string& file, const std::string& outlines, const engine::Vec2& at);
     // A piece from its frame that belongs at target, standing at `at`, among the pieces.
     DragSprite* addPiece(const std::string& frame, const engine::Vec2& target, const engine::Vec2& at);
     // A piece of a game that lays some pieces for the younger age group: pieces 1, 4, 6 and 8

@@ -62,8 +62,7 @@ Nilka_Game11::Nilka_Game11() : Nilka_BoardGame(kGame) {}
 void Nilka_Game11::setUp() {
     const Age& age = easy() ? kYounger : kOlder;
     drag().setNeeded(static_cast<int>(age.shapes.size()));
-    addPicture(age.board, kBoard);
-    addFramePicture(age.outlines, kBoard);
+    addBoard(age.board, age.outlines, kBoard);
     TraySlots tray(kSlotDraw, age.tray, "Nilka_Game11 tray");
     for (const Shape& shape : age.shapes) {
         DragSprite* piece = addPiece(Nilka_Utilities::append("sh", shape.number, ".png"), shape.target, tray.take());

@@ -41,9 +41,8 @@ Nilka_Game13::Nilka_Game13() : Nilka_BoardGame(easy() ? kOneRobot : kThreeRobots
 void Nilka_Game13::setUp() {
     const bool one = easy();
     drag().setNeeded(one ? kPartsEach : kParts);
-    addPicture(one ? "board-sm2.png" : "board.png", kBoard);
     const int robot = draw(kRobots);
-    addFramePicture(one ? kOneOutline[robot] : "board-r.png", kBoard);
+    addBoard(one ? "board-sm2.png" : "board.png", one ? kOneOutline[robot] : "board-r.png", kBoard);
     TraySlots tray(kTray, "Nilka_Game13 tray");
     for (int k = 1; k <= kParts; ++k) {
         const int i = k - 1;

@@ -37,8 +37,7 @@ Nilka_Game15::Nilka_Game15() : Nilka_BoardGame(kGame) {}
 
 void Nilka_Game15::setUp() {
     drag().setNeeded(kBars);
-    addPicture("board.png", kBoard);
-    addFramePicture("board-m.png", kBoard);
+    addBoard("board.png", "board-m.png", kBoard);
     TraySlots tray(easy() ? kYoungerTray : kOlderTray, "Nilka_Game15 tray");
     for (int k = 1; k <= kBars; ++k) {
         DragSprite* bar = addPieceOrLayIt(Nilka_Utilities::append("m", k, ".png"), k, kTargets[k - 1], tray);

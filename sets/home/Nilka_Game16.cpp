@@ -36,8 +36,7 @@ Nilka_Game16::Nilka_Game16() : Nilka_BoardGame(kGame) {}
 
 void Nilka_Game16::setUp() {
     drag().setNeeded(kParts);
-    addPicture("board.png", kBoard);
-    addFramePicture("board-tr.png", kBoard);
+    addBoard("board.png", "board-tr.png", kBoard);
     TraySlots tray(easy() ? kYoungerTray : kOlderTray, "Nilka_Game16 tray");
     for (int k = 1; k <= kParts; ++k) addPieceOrLayIt(Nilka_Utilities::append("tr", k, ".png"), k, kTargets[k - 1], tray);
 }
