@@ -32,10 +32,10 @@ bool Nilka_BoardGame::easy() { return engine::KeyValueStore::shared().getBool(Ni
 
 int Nilka_BoardGame::draw(int range) { return Remainder::of(engine::Random::arc4random(), range); }
 
-engine::Sprite* Nilka_BoardGame::addPicture(const std::string& file, const engine::Vec2& at, int z) {
+engine::Sprite* Nilka_BoardGame::addPicture(const std::string& file, const engine::Vec2& at) {
     engine::Sprite* picture = engine::Sprite::create(file);
     picture->setPosition(at);
-    addChild(picture, z);
+    addChild(picture, 0);
     return picture;
 }
 
