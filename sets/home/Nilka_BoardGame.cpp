@@ -3,12 +3,8 @@
 #include <algorithm>
 #include <iterator>
 
-#include "engine/KeyValueStore.h"
-#include "engine/Random.h"
-#include "engine/Sprite.h"
 #include "sets/home/Nilka_Games.h"
-#include "sets/home/Nilka_Settings.h"
-#include "shell/Remainder.h"
+#include "sets/home/Nilka_Pictures.h"
 #include "shell/TraySlots.h"
 
 const engine::Vec2 Nilka_BoardGame::kNoPlace{10000, 10000};
@@ -28,27 +24,9 @@ void Nilka_BoardGame::onEnter() {
     addFrame(row_.title);
 }
 
-bool Nilka_BoardGame::easy() { return engine::KeyValueStore::shared().getBool(Nilka_Settings::kEasyModeKey); }
-
-int Nilka_BoardGame::draw(int range) { return Remainder::of(engine::Random::arc4random(), range); }
-
-engine::Sprite* Nilka_BoardGame::addPicture(const std::string& file, const engine::Vec2& at) {
-    engine::Sprite* picture = engine::Sprite::create(file);
-    picture->setPosition(at);
-    addChild(picture, 0);
-    return picture;
-}
-
-engine::Sprite* Nilka_BoardGame::addFramePicture(const std::string& frame, const engine::Vec2& at, int z) {
-    engine::Sprite* picture = engine::Sprite::createWithSpriteFrameName(frame);
-    picture->setPosition(at);
-    addChild(picture, z);
-    return picture;
-}
-
 void Nilka_BoardGame::addBoard(const std::string& file, const std::string& outlines, const engine::Vec2& at) {
-    addPicture(file, at);
-    addFramePicture(outlines, at);
+    Nilka_Pictures::addFile(this, file, at);
+    Nilka_Pictures::add(this, outlines, at);
 }
 
 DragSprite* Nilka_BoardGame::addPiece(const std::string& frame, const engine::Vec2& target, const engine::Vec2& at) {
@@ -60,7 +38,8 @@ DragSprite* Nilka_BoardGame::addPiece(const std::string& frame, const engine::Ve
 
 DragSprite* Nilka_BoardGame::addPieceOrLayIt(const std::string& frame, int k, const engine::Vec2& target,
                                              TraySlots& tray) {
-    const bool laid = easy() && std::find(std::begin(kLaidForYounger), std::end(kLaidForYounger), k) != std::end(kLaidForYounger);
+    const bool laid = Nilka_Games::easy() &&
+                      std::find(std::begin(kLaidForYounger), std::end(kLaidForYounger), k) != std::end(kLaidForYounger);
     DragSprite* piece = addPiece(frame, target, laid ? target : tray.take());
     if (laid) drag().placeAtStart(piece);
     return piece;

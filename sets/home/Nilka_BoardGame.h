@@ -32,14 +32,6 @@ protected:
     // The board and the pieces, before the frame.
     virtual void setUp() = 0;
 
-    // The stored "easyMode": the younger age group.
-    static bool easy();
-    // arc4random() % range.
-    static int draw(int range);
-
-    // A picture file at a point, and a sprite frame at a point and draw order z.
-    engine::Sprite* addPicture(const std::string& file, const engine::Vec2& at);
-    engine::Sprite* addFramePicture(const std::string& frame, const engine::Vec2& at, int z = 0);
     // The board's picture file and over it, at the same point, the frame of its outlines.
     void addBoard(const std::string& file, const std::string& outlines, const engine::Vec2& at);
     // A piece from its frame that belongs at target, standing at `at`, among the pieces.

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "sets/home/Nilka_Games.h"
 #include "sets/home/Nilka_Utilities.h"
 #include "shell/TraySlots.h"
 
@@ -60,13 +61,14 @@ Nilka_Game11* Nilka_Game11::create() { return engine::makeAutoreleased<Nilka_Gam
 Nilka_Game11::Nilka_Game11() : Nilka_BoardGame(kGame) {}
 
 void Nilka_Game11::setUp() {
-    const Age& age = easy() ? kYounger : kOlder;
+    const Age& age = Nilka_Games::easy() ? kYounger : kOlder;
     drag().setNeeded(static_cast<int>(age.shapes.size()));
     addBoard(age.board, age.outlines, kBoard);
     TraySlots tray(kSlotDraw, age.tray, "Nilka_Game11 tray");
     for (const Shape& shape : age.shapes) {
         DragSprite* piece = addPiece(Nilka_Utilities::append("sh", shape.number, ".png"), shape.target, tray.take());
         // The other languages recorded the shape names under "st".
-        piece->sound = Nilka_Utilities::localizedSound(Nilka_Utilities::append(english() ? "s" : "st", shape.number, ".mp3"));
+        const char* stem = english() ? "s" : "st";
+        piece->sound = Nilka_Utilities::localizedSound(Nilka_Utilities::append(stem, shape.number, ".mp3"));
     }
 }

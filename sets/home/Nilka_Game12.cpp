@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "sets/home/Nilka_Games.h"
+#include "sets/home/Nilka_Pictures.h"
 #include "sets/home/Nilka_Utilities.h"
 #include "shell/TraySlots.h"
 
@@ -61,23 +63,23 @@ Nilka_Game12* Nilka_Game12::create() { return engine::makeAutoreleased<Nilka_Gam
 Nilka_Game12::Nilka_Game12() : Nilka_BoardGame(kGame) {}
 
 void Nilka_Game12::setUp() {
-    const bool younger = easy();
+    const bool younger = Nilka_Games::easy();
     const Age& age = younger ? kYounger : kOlder;
     const int tiles = static_cast<int>(age.cells.size());
     drag().setNeeded(tiles);
     for (const Vec2& grid : {kPatternGrid, kAnswerGrid}) {
-        addFramePicture(age.grid, grid, kGridZ)->setScale(age.scale);
-        addPicture(age.underGrid, grid)->setScale(age.scale);
+        Nilka_Pictures::add(this, age.grid, grid, kGridZ)->setScale(age.scale);
+        Nilka_Pictures::addFile(this, age.underGrid, grid)->setScale(age.scale);
     }
     // All nine colours in order, or four in a row from a random one, 9 followed by 1.
-    const int first = younger ? draw(kColours) + 1 : 1;
+    const int first = younger ? Nilka_Games::draw(kColours) + 1 : 1;
     TraySlots cells(age.cells, "Nilka_Game12 cells");
     TraySlots tray(age.tray, "Nilka_Game12 tray");
     for (int i = 0; i < tiles; ++i) {
         const int colour = (first - 1 + i) % kColours + 1;
         const std::string frame = Nilka_Utilities::append("co", colour, ".png");
         const Vec2 cell = cells.take();
-        addFramePicture(frame, kPatternGrid + cell, kTileZ)->setScale(age.scale);
+        Nilka_Pictures::add(this, frame, kPatternGrid + cell, kTileZ)->setScale(age.scale);
         DragSprite* piece = addPiece(frame, kAnswerGrid + cell, tray.take());
         piece->setScale(age.scale);
         piece->sound = Nilka_Utilities::localizedSound(Nilka_Utilities::append("co", colour, ".mp3"));

@@ -1,5 +1,6 @@
 #include "sets/home/Nilka_Game13.h"
 
+#include "sets/home/Nilka_Games.h"
 #include "sets/home/Nilka_Utilities.h"
 #include "shell/TraySlots.h"
 
@@ -36,12 +37,12 @@ const std::vector<Vec2> kTray = {{276, 60},  {476, 170}, {426, 60},  {276, 170},
 Nilka_Game13* Nilka_Game13::create() { return engine::makeAutoreleased<Nilka_Game13>(); }
 
 // The age chosen in the settings cannot change while the game is on.
-Nilka_Game13::Nilka_Game13() : Nilka_BoardGame(easy() ? kOneRobot : kThreeRobots) {}
+Nilka_Game13::Nilka_Game13() : Nilka_BoardGame(Nilka_Games::easy() ? kOneRobot : kThreeRobots) {}
 
 void Nilka_Game13::setUp() {
-    const bool one = easy();
+    const bool one = Nilka_Games::easy();
     drag().setNeeded(one ? kPartsEach : kParts);
-    const int robot = draw(kRobots);
+    const int robot = Nilka_Games::draw(kRobots);
     addBoard(one ? "board-sm2.png" : "board.png", one ? kOneOutline[robot] : "board-r.png", kBoard);
     TraySlots tray(kTray, "Nilka_Game13 tray");
     for (int k = 1; k <= kParts; ++k) {

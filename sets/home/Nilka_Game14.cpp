@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "engine/Sprite.h"
+#include "sets/home/Nilka_Games.h"
+#include "sets/home/Nilka_Pictures.h"
 #include "sets/home/Nilka_Utilities.h"
 #include "shell/DrawAgain.h"
 #include "shell/TraySlots.h"
@@ -73,22 +75,25 @@ std::array<Vec2, kTargets> targetsOf(const DragSprite& piece) {
 
 Nilka_Game14::Nilka_Game14() : Nilka_BoardGame(kGame) {}
 
-bool Nilka_Game14::isFilled(int place) const { return place >= 0 && place < kPlaces && filled_[static_cast<size_t>(place)]; }
+bool Nilka_Game14::isFilled(int place) const {
+    return place >= 0 && place < kPlaces && filled_[static_cast<size_t>(place)];
+}
 
 void Nilka_Game14::setUp() {
-    const bool younger = easy();
+    const bool younger = Nilka_Games::easy();
     drag().setNeeded(younger ? kPiecesEach : 2 * kPiecesEach);
     // Both are drawn in either age; the younger age group shows only the first.
     const std::vector<int> drawn =
-        DrawAgain::distinct(2, [] { return draw(kPictures) + 1; }, 1, kPictures, "Nilka_Game14 pictures");
+        DrawAgain::distinct(2, [] { return Nilka_Games::draw(kPictures) + 1; }, 1, kPictures, "Nilka_Game14 pictures");
     const Vec2 board = younger ? kYoungerBoard : kOlderBoard;
     if (younger)
-        addFramePicture("board-sm4.png", board);
+        Nilka_Pictures::add(this, "board-sm4.png", board);
     else
-        addPicture("board-sm3.png", board);
+        Nilka_Pictures::addFile(this, "board-sm3.png", board);
     std::array<engine::Sprite*, kPictures + 1> outline{};
     auto addOutline = [&](int n, const Vec2& at) {
-        outline[static_cast<size_t>(n)] = addFramePicture(Nilka_Utilities::append("board-sm4-s", n, ".png"), at);
+        const std::string frame = Nilka_Utilities::append("board-sm4-s", n, ".png");
+        outline[static_cast<size_t>(n)] = Nilka_Pictures::add(this, frame, at);
     };
     if (younger) {
         addOutline(drawn[0], board);

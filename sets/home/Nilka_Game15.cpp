@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "sets/home/Nilka_Games.h"
 #include "sets/home/Nilka_Utilities.h"
 #include "shell/TraySlots.h"
 
@@ -38,7 +39,7 @@ Nilka_Game15::Nilka_Game15() : Nilka_BoardGame(kGame) {}
 void Nilka_Game15::setUp() {
     drag().setNeeded(kBars);
     addBoard("board.png", "board-m.png", kBoard);
-    TraySlots tray(easy() ? kYoungerTray : kOlderTray, "Nilka_Game15 tray");
+    TraySlots tray(Nilka_Games::easy() ? kYoungerTray : kOlderTray, "Nilka_Game15 tray");
     for (int k = 1; k <= kBars; ++k) {
         DragSprite* bar = addPieceOrLayIt(Nilka_Utilities::append("m", k, ".png"), k, kTargets[k - 1], tray);
         // The notes have no words: one recording for every language.

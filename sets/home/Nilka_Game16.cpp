@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "sets/home/Nilka_Games.h"
 #include "sets/home/Nilka_Utilities.h"
 #include "shell/TraySlots.h"
 
@@ -37,6 +38,7 @@ Nilka_Game16::Nilka_Game16() : Nilka_BoardGame(kGame) {}
 void Nilka_Game16::setUp() {
     drag().setNeeded(kParts);
     addBoard("board.png", "board-tr.png", kBoard);
-    TraySlots tray(easy() ? kYoungerTray : kOlderTray, "Nilka_Game16 tray");
-    for (int k = 1; k <= kParts; ++k) addPieceOrLayIt(Nilka_Utilities::append("tr", k, ".png"), k, kTargets[k - 1], tray);
+    TraySlots tray(Nilka_Games::easy() ? kYoungerTray : kOlderTray, "Nilka_Game16 tray");
+    for (int k = 1; k <= kParts; ++k)
+        addPieceOrLayIt(Nilka_Utilities::append("tr", k, ".png"), k, kTargets[k - 1], tray);
 }

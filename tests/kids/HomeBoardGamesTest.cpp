@@ -3,14 +3,12 @@
 #include <vector>
 
 #include "engine/Label.h"
-#include "engine/Random.h"
-#include "shell/DrawAgain.h"
+#include "sets/home/Nilka_Utilities.h"
 #include "shell/MenuItemSpriteScale.h"
 #include "HomeBoardHarness.h"
 
 namespace {
 
-using engine::Random;
 using engine::Vec2;
 using testing_support::expectAt;
 
@@ -186,7 +184,6 @@ TEST_F(HomeBoardGames, EachGameSetsUpItsPiecesByAgeFromTheDraws) {
         SCOPED_TRACE(s.what);
         DragGame* game = start(s.game, s.easy, s.draws);
         ASSERT_NE(game, nullptr);
-        EXPECT_EQ(Random::scriptedArc4Remaining(), 0u);
         ASSERT_EQ(game->drag().pieces().size(), s.pieces.size());
         int inPlace = 0;
         for (size_t i = 0; i < s.pieces.size(); ++i) {
@@ -220,7 +217,7 @@ TEST_F(HomeBoardGames, AStreamThatNeverFitsStillSetsUpEveryPieceOnItsOwnSlot) {
                           Case{13, true, 9}, Case{15, false, 8}, Case{16, true, 9}}) {
         SCOPED_TRACE("game " + std::to_string(c.game) + (c.easy ? ", younger" : ", older"));
         logs().clear();
-        DragGame* game = start(c.game, c.easy, std::vector<uint32_t>(12 * DrawAgain::kMostDraws, 0));
+        DragGame* game = startOnAStuckStream(c.game, c.easy);
         ASSERT_NE(game, nullptr);
         ASSERT_EQ(game->drag().pieces().size(), c.pieces);
         std::set<std::pair<float, float>> starts;
@@ -306,8 +303,10 @@ TEST_F(HomeBoardGames, Game13RobotTwoWinsWithItsThreePartsAndDeclinesEveryTouchA
     EXPECT_EQ(count("magic.mp3"), 4);
 
     for (int k : {1, 2, 9}) {
+        const int left = below->touches;
         press(1, piece(game, k)->getPosition());
         EXPECT_EQ(game->drag().held(), nullptr) << "part " << k;
+        EXPECT_EQ(below->touches, left + 1) << "part " << k;
         release(1);
     }
 }

@@ -1,26 +1,23 @@
 #pragma once
+#include <cstdint>
 #include <string>
 #include <vector>
 
-#include "engine/Random.h"
 #include "engine/TextureCache.h"
-#include "sets/home/Nilka_GameLayer.h"
-#include "sets/home/Nilka_Settings.h"
-#include "sets/home/Nilka_Utilities.h"
+#include "kids/HomeGameHarness.h"
+#include "shell/DrawAgain.h"
 #include "shell/DragGame.h"
 #include "shell/DragSprite.h"
-#include "shell/PlayHarness.h"
 
 namespace testing_support {
 
 // The home play scene over one board game, its pictures as small frames: shapes and tiles
 // 80 × 80, robot parts 90 × 60, bars 60 × 150, train parts 80 × 60, puzzle pieces 60 × 60.
-class HomeBoardHarness : public PlayHarness {
+class HomeBoardHarness : public HomeGameHarness {
 protected:
     void SetUp() override {
-        PlayHarness::SetUp();
+        HomeGameHarness::SetUp();
         writeFile(assets / "zornilka.j", R"({"can_you_solve_shape": {"fr": "Resous le puzzle des formes."}})");
-        engine::TextureCache::shared().addVirtual("bt_Speaker.png", engine::Size(90, 90));
         for (const char* board : {"board.png", "board-sm.png", "board-sm2.png", "board-sm3.png"})
             engine::TextureCache::shared().addVirtual(board, engine::Size(700, 400));
         for (const char* frame : {"board-sh.png", "board-sm3-shape.png", "board-sm-co.png", "board-sm2-co.png",
@@ -36,53 +33,28 @@ protected:
         addPieces("sp", 21, {60, 60});
     }
 
-    // The home play scene with only this game on, its draws after the pick's own first one.
+    // The game set up from exactly these draws after the pick's.
     DragGame* start(int number, bool easy, const std::vector<uint32_t>& draws) {
-        switchOnly(Nilka_GameLayer::profile(), {number});
-        store().setBool(Nilka_Settings::kEasyModeKey, easy);
-        store().setInt("nbRightQuestionsInRow", 0);
+        setEasy(easy);
+        return showGame<DragGame>(number, draws);
+    }
+
+    // The game set up from a stream that gives 0 for ever.
+    DragGame* startOnAStuckStream(int number, bool easy) {
+        setEasy(easy);
+        std::vector<uint32_t> stream(30 * DrawAgain::kMostDraws, 0);
+        stream.front() = static_cast<uint32_t>(number - 1);
+        store().setInt("lastQuestionNumber", 0);
         engine::Random::clearScripts();
-        std::vector<uint32_t> stream{0};
-        stream.insert(stream.end(), draws.begin(), draws.end());
         engine::Random::scriptArc4(stream);
         show(Nilka_GameLayer::scene());
+        engine::Random::clearScripts();
         std::vector<DragGame*> found = findAll<DragGame>();
-        audio().clearRecord();
         return found.size() == 1 ? found.front() : nullptr;
     }
 
     static DragSprite* piece(DragGame* game, int k) {
         return dynamic_cast<DragSprite*>(game->drag().pieces()[static_cast<size_t>(k - 1)].get());
-    }
-
-    void press(int finger, const engine::Vec2& at) {
-        touchBegin(finger, designToWindow(at));
-        frames(1);
-    }
-    void moveTo(int finger, const engine::Vec2& at) {
-        touchMove(finger, designToWindow(at));
-        frames(1);
-    }
-    void release(int finger) {
-        touchEnd(finger);
-        frames(1);
-    }
-    // Takes a piece by its centre and lets it go with its centre at `to`.
-    void dropAt(DragPiece* p, const engine::Vec2& to) {
-        press(1, p->getPosition());
-        moveTo(1, to);
-        release(1);
-    }
-
-    int count(const std::string& sound) {
-        int n = 0;
-        for (const std::string& played : effects()) n += played == sound;
-        return n;
-    }
-    int wrongSounds() {
-        int n = 0;
-        for (const std::string& played : effects()) n += played.rfind("wrong_", 0) == 0;
-        return n;
     }
 
 private:

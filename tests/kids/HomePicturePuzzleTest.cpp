@@ -4,14 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/Random.h"
 #include "sets/home/Nilka_Game14.h"
-#include "shell/DrawAgain.h"
 #include "HomeBoardHarness.h"
 
 namespace {
 
-using engine::Random;
 using engine::Vec2;
 using testing_support::expectAt;
 
@@ -88,7 +85,6 @@ TEST_F(HomePicturePuzzle, ThePiecesOfThePicturesShownStandInTheTrayAndTheOthersA
         SCOPED_TRACE(p.what);
         Nilka_Game14* game = startPuzzle(p.easy, p.draws);
         ASSERT_NE(game, nullptr);
-        EXPECT_EQ(Random::scriptedArc4Remaining(), 0u);
         ASSERT_EQ(game->drag().pieces().size(), 21u);
         EXPECT_EQ(game->drag().needed(), static_cast<int>(p.shown.size()));
         EXPECT_EQ(game->drag().placed(), 0);
@@ -114,10 +110,13 @@ TEST_F(HomePicturePuzzle, ThePiecesOfThePicturesShownStandInTheTrayAndTheOthersA
             DragSprite* hidden = piece(game, k);
             EXPECT_FALSE(hidden->isVisible());
             EXPECT_FALSE(hidden->draggable);
-            for (const Vec2& t : {hidden->targetPoint, hidden->targetPoint2, hidden->targetPoint3, hidden->targetPoint4})
+            for (const Vec2& t :
+                 {hidden->targetPoint, hidden->targetPoint2, hidden->targetPoint3, hidden->targetPoint4})
                 EXPECT_EQ(t, kNowhere);
+            const int left = below->touches;
             press(1, hidden->getPosition());
             EXPECT_EQ(game->drag().held(), nullptr);
+            EXPECT_EQ(below->touches, left + 1);
             release(1);
         }
     }
@@ -147,7 +146,7 @@ TEST_F(HomePicturePuzzle, AStreamThatNeverFitsStillShowsTwoPicturesWithEveryPiec
     for (bool easy : {true, false}) {
         SCOPED_TRACE(easy ? "younger" : "older");
         logs().clear();
-        Nilka_Game14* game = startPuzzle(easy, std::vector<uint32_t>(16 * DrawAgain::kMostDraws, 0));
+        auto* game = dynamic_cast<Nilka_Game14*>(startOnAStuckStream(14, easy));
         ASSERT_NE(game, nullptr);
         std::set<std::pair<float, float>> starts;
         for (const auto& p : game->drag().pieces())
@@ -236,11 +235,11 @@ TEST_F(HomePicturePuzzle, ADropFillsAFreePlaceOfThePieceAtItsPicturesHeightOrCom
         SCOPED_TRACE(d.what);
         Nilka_Game14* game = startPuzzle(d.easy, d.draws);
         ASSERT_NE(game, nullptr);
-        EXPECT_EQ(Random::scriptedArc4Remaining(), 0u);
         int placed = 0;
         int backs = 0;
         for (const Drop& drop : d.drops) {
-            SCOPED_TRACE(testing::Message() << "piece " << drop.piece << " at " << drop.release.x << ", " << drop.release.y);
+            SCOPED_TRACE(testing::Message() << "piece " << drop.piece << " at " << drop.release.x << ", "
+                                            << drop.release.y);
             DragSprite* p = piece(game, drop.piece);
             ASSERT_TRUE(p->draggable);
             const Vec2 home = p->getPosition();
