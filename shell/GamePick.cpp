@@ -12,10 +12,11 @@
 
 namespace {
 
-std::vector<int> offered(const GameSwitches& switches, const GameTable& games) {
+std::vector<int> offered(const GameSwitches& switches, const GameTable* games) {
     const std::vector<int> on = GamePick::switchedOn(switches);
+    if (!games) return on;
     std::vector<int> built;
-    std::copy_if(on.begin(), on.end(), std::back_inserter(built), [&](int n) { return games.has(n); });
+    std::copy_if(on.begin(), on.end(), std::back_inserter(built), [&](int n) { return games->has(n); });
     return built.empty() ? on : built;
 }
 
@@ -36,8 +37,8 @@ int GamePick::draw(const GameSwitches& switches) {
     return switches.first() + static_cast<int>(engine::Random::arc4random() % range);
 }
 
-int GamePick::next(const GameSwitches& switches, const GameTable& games, int last) {
-    const std::vector<int> candidates = offered(switches, games);
+int GamePick::next(const GameSwitches& switches, const GameTable* built, int last) {
+    const std::vector<int> candidates = offered(switches, built);
     // One draw is made even when only one game can come, so the random stream moves alike.
     if (candidates.size() == 1) draw(switches);
     return among(candidates, switches, last);

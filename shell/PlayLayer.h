@@ -44,7 +44,9 @@ struct PlayProfile {
     SceneFactory reward;
     // The set's own host for a game number.
     std::function<GameHost*(int number)> makeHost;
-    // The games the pick offers, the same table the host builds them from.
+    // While the set's games are still being built, the ones the pick offers (the table the host
+    // builds them from); null once every game of the set is built: the pick is then among the
+    // games switched on.
     const GameTable* games;
 };
 

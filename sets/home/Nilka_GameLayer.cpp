@@ -1,6 +1,5 @@
 #include "sets/home/Nilka_GameLayer.h"
 
-#include "sets/home/Nilka_Games.h"
 #include "sets/home/Nilka_Question.h"
 #include "sets/home/Nilka_Settings.h"
 #include "sets/home/Nilka_Stamps.h"
@@ -23,7 +22,7 @@ const PlayProfile& Nilka_GameLayer::profile() {
         &Nilka_GameLayer::scene,  // next play scene
         &Nilka_Stamps::scene,  // reward
         [](int number) -> GameHost* { return Nilka_Question::questionWithNumber(number); },
-        &Nilka_Games::table(),
+        nullptr,  // every home game is built
     };
     return home;
 }
