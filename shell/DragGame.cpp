@@ -1,6 +1,7 @@
 #include "shell/DragGame.h"
 
 #include "engine/AudioEngine.h"
+#include "engine/Touch.h"
 #include "shell/DragSprite.h"
 #include "shell/GameHost.h"
 
@@ -12,13 +13,13 @@ void DragGame::onEnter() {
     takeTouches();
 }
 
-bool DragGame::touchBegan(engine::Touch* touch) { return drag_.began(designPoint(touch)); }
+bool DragGame::touchBegan(engine::Touch* touch) { return drag_.began(designPoint(touch), touch->getID()); }
 
-void DragGame::touchMoved(engine::Touch* touch) { drag_.moved(designPoint(touch)); }
+void DragGame::touchMoved(engine::Touch* touch) { drag_.moved(designPoint(touch), touch->getID()); }
 
-void DragGame::touchEnded(engine::Touch* touch) { drag_.ended(designPoint(touch)); }
+void DragGame::touchEnded(engine::Touch* touch) { drag_.ended(designPoint(touch), touch->getID()); }
 
-void DragGame::touchCancelled(engine::Touch* touch) { drag_.ended(designPoint(touch)); }
+void DragGame::touchCancelled(engine::Touch* touch) { drag_.cancelled(designPoint(touch), touch->getID()); }
 
 void DragGame::pieceSound(DragPiece* piece) {
     auto* sprite = dynamic_cast<DragSprite*>(piece);

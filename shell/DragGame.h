@@ -5,9 +5,10 @@
 #include "shell/PieceDrag.h"
 
 // A game of the frame whose pieces the child drags onto their places: it takes its touches when
-// shown and hands them to its drag in design units (a cancelled touch ends where the finger last
-// was, so no piece stays held); the drag's answers go to the host, and the last needed piece
-// ends the game. A game adds its pieces through drag() as it sets itself up.
+// shown and hands them to its drag in design units, finger by finger (a cancelled one is released
+// where it last was or lets its piece go, as the rules say, so no piece stays held); the drag's
+// answers go to the host, and the last needed piece ends the game. A game adds its pieces through
+// drag() as it sets itself up.
 class DragGame : public GameFrame, public PieceDrag::Player {
 public:
     void onEnter() override;

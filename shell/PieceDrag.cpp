@@ -22,12 +22,22 @@ bool PieceDrag::insideBox(const engine::Sprite& piece, const engine::Vec2& p) {
     return piece.getBoundingBox().containsPoint(p);
 }
 
-bool PieceDrag::insideGrownPicture(const engine::Sprite& piece, const engine::Vec2& p) {
+namespace {
+
+bool insideUnscaled(const engine::Sprite& piece, const engine::Vec2& p, float grownBy) {
     const engine::Size& size = piece.getContentSize();
     const engine::Vec2& at = piece.getPosition();
-    return engine::Rect(at.x - size.width / 2 - kGrownBy, at.y - size.height / 2 - kGrownBy,
-                        size.width + 2 * kGrownBy, size.height + 2 * kGrownBy)
+    return engine::Rect(at.x - size.width / 2 - grownBy, at.y - size.height / 2 - grownBy, size.width + 2 * grownBy,
+                        size.height + 2 * grownBy)
         .containsPoint(p);
+}
+
+}  // namespace
+
+bool PieceDrag::insidePicture(const engine::Sprite& piece, const engine::Vec2& p) { return insideUnscaled(piece, p, 0); }
+
+bool PieceDrag::insideGrownPicture(const engine::Sprite& piece, const engine::Vec2& p) {
+    return insideUnscaled(piece, p, kGrownBy);
 }
 
 void PieceDrag::Player::passing(DragPiece*, const engine::Vec2&) {}
@@ -67,32 +77,42 @@ DragPiece* PieceDrag::pieceAt(const engine::Vec2& p) {
     return nullptr;
 }
 
-bool PieceDrag::began(const engine::Vec2& p) {
-    if (held_ || (won_ && rules_.closesWhenWon)) return false;
-    touchStart_ = p;
+bool PieceDrag::began(const engine::Vec2& p, int finger) {
+    if (won_ && rules_.closesWhenWon) return false;
+    if (held_ && rules_.choices.secondFinger == DragChoices::SecondFinger::Declined) return false;
     DragPiece* piece = pieceAt(p);
     if (!piece) return false;
     held_ = piece;
+    heldFinger_ = finger;
+    touchStart_ = p;
     // A piece still sliding home would otherwise be pulled away from the finger until it arrives.
     piece->stopAllActions();
     if (engine::Node* game = piece->getParent()) game->reorderChild(piece, kLiftZ);
-    piece->startPoint = piece->getPosition();
+    if (rules_.choices.startPoint == DragChoices::StartPoint::TakenFrom) piece->startPoint = piece->getPosition();
     grabOffset_ = p - piece->getPosition();
+    if (rules_.choices.liftScale) piece->runAction(engine::ScaleTo::create(kResizeSeconds, *rules_.choices.liftScale));
     return true;
 }
 
-void PieceDrag::moved(const engine::Vec2& p) {
-    if (held_) held_->setPosition(p - grabOffset_);
+void PieceDrag::moved(const engine::Vec2& p, int finger) {
+    if (holds(finger)) held_->setPosition(p - grabOffset_);
 }
 
-void PieceDrag::ended(const engine::Vec2& p) {
-    if (!held_) return;
+void PieceDrag::ended(const engine::Vec2& p, int finger) {
+    if (!holds(finger)) return;
     DragPiece* piece = held_;
     held_ = nullptr;
     if (const std::optional<engine::Vec2> at = player_.landing(*this, piece, p))
         rightDrop(piece, *at);
     else
         wrongDrop(piece, p);
+}
+
+void PieceDrag::cancelled(const engine::Vec2& p, int finger) {
+    if (rules_.choices.cancel == DragChoices::Cancel::Release)
+        ended(p, finger);
+    else if (holds(finger))
+        held_ = nullptr;
 }
 
 void PieceDrag::rightDrop(DragPiece* piece, const engine::Vec2& landing) {
@@ -115,17 +135,36 @@ void PieceDrag::rightDrop(DragPiece* piece, const engine::Vec2& landing) {
                 break;
         }
     }
-    player_.landed(piece);
+    if (!rules_.choices.places) {
+        player_.landed(piece);
+        return;
+    }
     piece->draggable = false;
     ++placed_;
+    player_.landed(piece);
     player_.sparkle(piece);
     if (placed_ != needed_) return;
     won_ = true;
     player_.won();
 }
 
+bool PieceDrag::countsAsWrong(const DragPiece& piece, const engine::Vec2& end) const {
+    switch (rules_.wrongWhen) {
+        case DragRules::WrongWhen::Always:
+            return true;
+        case DragRules::WrongWhen::Moved:
+            return end.distance(touchStart_) > kTapDistance;
+        case DragRules::WrongWhen::LeftStart:
+            return piece.getPosition().distance(piece.startPoint) >= kStayDistance;
+    }
+    return true;
+}
+
 void PieceDrag::wrongDrop(DragPiece* piece, const engine::Vec2& end) {
-    if (rules_.wrongWhen == DragRules::WrongWhen::Always || end.distance(touchStart_) > kTapDistance)
-        player_.correct();
-    piece->runAction(eased(engine::MoveTo::create(kHomeSeconds, piece->startPoint)));
+    const DragChoices::WrongDrop& wrong = rules_.choices.wrongDrop;
+    const bool counts = countsAsWrong(*piece, end);
+    if (counts && wrong.stopsActions) piece->stopAllActions();
+    if (wrong.scale) piece->runAction(engine::ScaleTo::create(kResizeSeconds, *wrong.scale));
+    if (counts) player_.correct();
+    piece->runAction(eased(engine::MoveTo::create(wrong.homeSeconds, piece->startPoint)));
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/Geometry.h"
@@ -36,17 +37,75 @@ struct DragStep {
     static DragStep praise() { return {Kind::Praise, 0, nullptr}; }
 };
 
+// How a drag game's pieces answer a second finger, a pick-up, a drop that is not right and a
+// cancel, and what a right drop leaves; the defaults are the home games' choices.
+struct DragChoices {
+    // A finger that goes down while a piece is held.
+    enum class SecondFinger {
+        // Is not claimed.
+        Declined,
+        // Takes the piece it picks, if any: the piece held before stays where it is, still
+        // draggable, and the earlier finger moves and drops nothing from then on.
+        TakesOver,
+    };
+    // Where a wrong drop sends a piece.
+    enum class StartPoint {
+        // Where it was taken, each time.
+        TakenFrom,
+        // Where it was shown, or where the game last put it.
+        Kept,
+    };
+    // What a cancelled touch does with the piece it holds.
+    enum class Cancel {
+        // Judged as a release where the finger last was, so no piece stays held.
+        Release,
+        // Let go where it is, with no answer and no move.
+        LetGo,
+    };
+    struct WrongDrop {
+        static constexpr float kHomeSeconds = 0.4f;
+
+        // Scaled back to this in PieceDrag::kResizeSeconds, on every drop that is not right.
+        std::optional<float> scale;
+        // A drop that counts as wrong first stops the piece's running actions.
+        bool stopsActions = false;
+        float homeSeconds = kHomeSeconds;
+    };
+
+    SecondFinger secondFinger = SecondFinger::Declined;
+    StartPoint startPoint = StartPoint::TakenFrom;
+    // Scaled to this in PieceDrag::kResizeSeconds when taken.
+    std::optional<float> liftScale;
+    WrongDrop wrongDrop;
+    Cancel cancel = Cancel::Release;
+    // A right drop leaves the piece placed: no longer draggable, counted and sparkled. Otherwise
+    // it only runs its steps and the game's landed() (a game that swaps pieces).
+    bool places = true;
+};
+
 // What one drag game differs in.
 struct DragRules {
     // Whether a piece takes a finger at p, p in the space the pieces stand in.
     using PickUpTest = bool (*)(const engine::Sprite& piece, const engine::Vec2& p);
-    // When a drop that is not right counts as a wrong answer.
+    // When a drop that is not right counts as a wrong answer; one that does not only goes home.
     enum class WrongWhen {
         Always,
         // Only when the finger ended more than PieceDrag::kTapDistance from where it went down,
         // so a tap on a piece is no wrong answer.
         Moved,
+        // Only when the piece ended PieceDrag::kStayDistance or more from its start point.
+        LeftStart,
     };
+
+    DragRules(PickUpTest pickUp, float dropRadius, WrongWhen wrongWhen, std::vector<DragStep> rightDrop, int pieceZ,
+              bool closesWhenWon, DragChoices choices = {})
+        : pickUp(pickUp),
+          dropRadius(dropRadius),
+          wrongWhen(wrongWhen),
+          rightDrop(std::move(rightDrop)),
+          pieceZ(pieceZ),
+          closesWhenWon(closesWhenWon),
+          choices(choices) {}
 
     PickUpTest pickUp;
     // A drop is right when the piece ends strictly nearer its target than this.
@@ -58,20 +117,23 @@ struct DragRules {
     // Once the last needed piece is placed no touch is taken, though pieces that no drop reaches
     // may remain.
     bool closesWhenWon;
+    DragChoices choices;
 };
 
-// The drag of a game's pieces, one at a time, by one finger. A touch takes the first draggable
-// piece in creation order that passes the game's pick-up test (a touch that takes none is not
-// claimed, nor is a second finger while a piece is held): the piece stops whatever moves it was
-// running, rises above the game's pictures, keeps where it was taken as its start point and
-// follows the finger without jumping to it. On release it is judged: a right drop runs the game's
-// steps, is no longer draggable and is counted, and the last needed one wins the game; any other
-// drop slides back to the start point, with a wrong answer by the game's rule.
+// The drag of a game's pieces, one at a time. A touch takes the first draggable piece in creation
+// order that passes the game's pick-up test (a touch that takes none is not claimed; a second
+// finger while a piece is held is declined or takes over, by the game's choices): the piece stops whatever
+// moves it was running, rises above the game's pictures, keeps its start point or takes where it
+// was taken as its new one, and follows its finger without jumping to it. On release it is
+// judged: a right drop runs the game's steps, is no longer draggable and is counted, and the last
+// needed one wins the game; any other drop slides back to the start point, with a wrong answer by
+// the game's rule.
 class PieceDrag {
 public:
     static constexpr int kLiftZ = 255;
     static constexpr float kTapDistance = 30;
-    static constexpr float kHomeSeconds = 0.4f;
+    static constexpr float kStayDistance = 20;
+    static constexpr float kResizeSeconds = 0.1f;
     static constexpr float kEaseRate = 2;
     static constexpr float kGrownBy = 15;
 
@@ -80,6 +142,8 @@ public:
     static bool nearCentre(const engine::Sprite& piece, const engine::Vec2& p);
     // Inside the piece's box as it is drawn.
     static bool insideBox(const engine::Sprite& piece, const engine::Vec2& p);
+    // Inside its unscaled picture centred on its position, whatever its scale.
+    static bool insidePicture(const engine::Sprite& piece, const engine::Vec2& p);
     // Inside its unscaled picture centred on its position, grown by kGrownBy on every side.
     static bool insideGrownPicture(const engine::Sprite& piece, const engine::Vec2& p);
 
@@ -94,7 +158,7 @@ public:
         // left. By default the piece's target, when it is nearer than the game's radius.
         virtual std::optional<engine::Vec2> landing(const PieceDrag& drag, DragPiece* piece, const engine::Vec2& end);
         virtual void pieceSound(DragPiece* piece);
-        // After the right drop's steps, before the piece is counted.
+        // After the right drop's steps; a placed piece is counted by then and not yet sparkled.
         virtual void landed(DragPiece* piece);
         virtual void praise() = 0;
         virtual void correct() = 0;
@@ -113,10 +177,13 @@ public:
     void needOneMore() { ++needed_; }
 
     // A finger down at p; true when it takes a piece.
-    bool began(const engine::Vec2& p);
-    void moved(const engine::Vec2& p);
-    // The finger up at p (a cancelled one where it last was): the held piece is judged.
-    void ended(const engine::Vec2& p);
+    bool began(const engine::Vec2& p, int finger);
+    // Only the finger that holds the piece moves and drops it.
+    void moved(const engine::Vec2& p, int finger);
+    // The finger up at p: the held piece is judged.
+    void ended(const engine::Vec2& p, int finger);
+    // The finger cancelled where it last was, at p.
+    void cancelled(const engine::Vec2& p, int finger);
 
     // The piece's target, when the piece is nearer it than the game's radius.
     std::optional<engine::Vec2> onTarget(const DragPiece& piece) const;
@@ -132,13 +199,16 @@ public:
 
 private:
     DragPiece* pieceAt(const engine::Vec2& p);
+    bool holds(int finger) const { return held_ && finger == heldFinger_; }
     void rightDrop(DragPiece* piece, const engine::Vec2& landing);
     void wrongDrop(DragPiece* piece, const engine::Vec2& end);
+    bool countsAsWrong(const DragPiece& piece, const engine::Vec2& end) const;
 
     const DragRules& rules_;
     Player& player_;
     std::vector<engine::RefPtr<DragPiece>> pieces_;
     DragPiece* held_ = nullptr;
+    int heldFinger_ = 0;
     engine::Vec2 grabOffset_;
     engine::Vec2 touchStart_;
     int needed_ = 0;

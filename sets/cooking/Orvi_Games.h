@@ -1,9 +1,12 @@
 #pragma once
 
 class GameTable;
+struct GameFrameProfile;
 
-// The cooking set's games by number, 18 in all when every one is built.
+// The cooking set's games by number, 18 in all when every one is built, and the frame they share.
 class Orvi_Games {
 public:
     static const GameTable& table();
+    // The cooking texts and font; the title among the game's pictures at the default draw order.
+    static const GameFrameProfile& frame();
 };

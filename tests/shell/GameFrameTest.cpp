@@ -1,9 +1,11 @@
 #include <algorithm>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/Label.h"
 #include "engine/TouchDispatcher.h"
+#include "sets/cooking/Orvi_Games.h"
 #include "sets/home/Nilka_Games.h"
 #include "shell/GameFrame.h"
 #include "shell/GameTouches.h"
@@ -20,8 +22,20 @@ using TitleFit = GameFrame::TitleFit;
 // profile reaches its games' frames.
 const GameFrameProfile kColouringLike{SetId::Colouring, 3};
 
+// A set whose games build the frame: its profile, the play layer that holds its games and its texts.
+struct FrameSet {
+    const char* name;
+    const GameFrameProfile& (*frame)();
+    const PlayProfile& (*play)();
+    SetId services;
+};
+const FrameSet kHome{"home", &Nilka_Games::frame, &Nilka_GameLayer::profile, SetId::Home};
+const FrameSet kCooking{"cooking", &Orvi_Games::frame, &Orvi_GameLayer::profile, SetId::Cooking};
+const FrameSet kFrameSets[] = {kHome, kCooking};
+
 // What the next frame game is built with.
 struct FrameSetUp {
+    const FrameSet* set = &kHome;
     const GameFrameProfile* profile = &Nilka_Games::frame();
     Title title{"Pair the flip flops.", "pair_sandals", "", TitleFit::Always};
     bool touches = true;
@@ -59,20 +73,25 @@ class GameFrameOnPlayLayer : public testing_support::PlayHarness {
 protected:
     void SetUp() override {
         PlayHarness::SetUp();
-        for (const char* table : {"zornilka.j", "zordravo.j"}) testing_support::writeFile(assets / table, kTable);
+        for (const char* table : {"zornilka.j", "zororvi.j", "zordravo.j"})
+            testing_support::writeFile(assets / table, kTable);
         engine::TextureCache::shared().addVirtual("bt_Speaker.png", engine::Size(90, 90));
         nextSetUp = FrameSetUp{};
     }
 
     void speak(const char* code) {
         useLanguage(code);
-        SetServices::of(SetId::Home).initUtilities();
-        SetServices::of(SetId::Colouring).initUtilities();
+        for (SetId set : {SetId::Home, SetId::Cooking, SetId::Colouring}) SetServices::of(set).initUtilities();
     }
 
-    // A home play scene holding the frame game, on the window as it is now.
+    void useSet(const FrameSet& set) {
+        nextSetUp.set = &set;
+        nextSetUp.profile = &set.frame();
+    }
+
+    // The set's play scene holding the frame game, on the window as it is now.
     FrameGame* showGame() {
-        const PlayProfile& profile = testProfile(Nilka_GameLayer::profile(), games_);
+        const PlayProfile& profile = testProfile(nextSetUp.set->play(), games_);
         show(profile.playScene());
         std::vector<FrameGame*> found = findAll<FrameGame>();
         return found.size() == 1 ? found.front() : nullptr;
@@ -96,10 +115,12 @@ struct Window {
     float width, height;
 };
 
-class GameFrameWindows : public GameFrameOnPlayLayer, public ::testing::WithParamInterface<Window> {};
+class GameFrameWindows : public GameFrameOnPlayLayer,
+                         public ::testing::WithParamInterface<std::tuple<FrameSet, Window>> {};
 
 TEST_P(GameFrameWindows, TitleAndSpeakerKeepToTheTopEdgeAndATouchBecomesTheDesignPointUnderIt) {
-    const Window& w = GetParam();
+    const Window& w = std::get<1>(GetParam());
+    useSet(std::get<0>(GetParam()));
     setWindow(w.width, w.height);
     FrameGame* game = showGame();
     ASSERT_NE(game, nullptr);
@@ -123,9 +144,13 @@ TEST_P(GameFrameWindows, TitleAndSpeakerKeepToTheTopEdgeAndATouchBecomesTheDesig
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, GameFrameWindows,
-                         ::testing::Values(Window{"design", 1152, 640}, Window{"letterboxed", 2048, 1536},
-                                           Window{"wide", 2400, 1080}),
-                         [](const ::testing::TestParamInfo<Window>& info) { return std::string(info.param.what); });
+                         ::testing::Combine(::testing::ValuesIn(kFrameSets),
+                                            ::testing::Values(Window{"design", 1152, 640},
+                                                              Window{"letterboxed", 2048, 1536},
+                                                              Window{"wide", 2400, 1080})),
+                         [](const ::testing::TestParamInfo<std::tuple<FrameSet, Window>>& info) {
+                             return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).what;
+                         });
 
 TEST_F(GameFrameOnPlayLayer, TheTitleIsTheEnglishTextOrTheSetsTextInWhiteAtTheSetsDrawOrder) {
     struct Case {
@@ -138,10 +163,12 @@ TEST_F(GameFrameOnPlayLayer, TheTitleIsTheEnglishTextOrTheSetsTextInWhiteAtTheSe
     const Case cases[] = {
         {"en", &Nilka_Games::frame(), {"Pair the flip flops.", "pair_sandals", ""}, "Pair the flip flops.", 0},
         {"fr", &Nilka_Games::frame(), {"Pair the flip flops.", "pair_sandals", ""}, "Associe les tongs.", 0},
+        {"fr", &Orvi_Games::frame(), {"Pair the flip flops.", "pair_sandals", ""}, "Associe les tongs.", 0},
         {"fr", &kColouringLike, {"Paint the heart.", "paint_x", "coeur"}, "Peins le coeur, vite.", 3},
         {"en", &kColouringLike, {"Paint the heart.", "paint_x", "coeur"}, "Paint the heart.", 3},
         // A text the table lacks shows nothing rather than failing.
         {"fr", &Nilka_Games::frame(), {"Pair the flip flops.", "no_such_key", ""}, "", 0},
+        {"fr", &Orvi_Games::frame(), {"Pair the flip flops.", "no_such_key", ""}, "", 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.language) + " " + c.shown);
@@ -163,19 +190,25 @@ TEST_F(GameFrameOnPlayLayer, TheTitleIsTheEnglishTextOrTheSetsTextInWhiteAtTheSe
 TEST_F(GameFrameOnPlayLayer, ATitleWiderThan830IsShrunkWhereItsGameSaysSo) {
     const std::string longEnglish = "Match every shirt with the shorts of the very same colour.";
     struct Case {
+        const FrameSet* set;
         const char* language;
         Title title;
         bool shrunk;
     };
     const Case cases[] = {
-        {"fr", {longEnglish, "long_title", "", TitleFit::Always}, true},
-        {"en", {longEnglish, "long_title", "", TitleFit::Always}, true},
-        {"fr", {longEnglish, "long_title", "", TitleFit::OutsideEnglish}, true},
-        {"en", {longEnglish, "long_title", "", TitleFit::OutsideEnglish}, false},
+        {&kHome, "fr", {longEnglish, "long_title", "", TitleFit::Always}, true},
+        {&kHome, "en", {longEnglish, "long_title", "", TitleFit::Always}, true},
+        {&kHome, "fr", {longEnglish, "long_title", "", TitleFit::OutsideEnglish}, true},
+        {&kHome, "en", {longEnglish, "long_title", "", TitleFit::OutsideEnglish}, false},
+        // Every cooking title is fitted, in every language.
+        {&kCooking, "fr", {longEnglish, "long_title", ""}, true},
+        {&kCooking, "en", {longEnglish, "long_title", ""}, true},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.language) + (c.title.fit == TitleFit::Always ? " always" : " outside English"));
+        SCOPED_TRACE(std::string(c.set->name) + " " + c.language +
+                     (c.title.fit == TitleFit::Always ? " always" : " outside English"));
         speak(c.language);
+        useSet(*c.set);
         nextSetUp.title = c.title;
         engine::Label* title = showGame()->getTitleLabel();
         const float width = title->getContentSize().width;

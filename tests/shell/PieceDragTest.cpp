@@ -44,6 +44,38 @@ const DragRules kGrownPicture{&PieceDrag::insideGrownPicture,
                               0,
                               false};
 
+// The cooking games' choices: a second finger takes over, the start point stays where the piece
+// was shown, a wrong drop always says so.
+const DragRules kTakeOverKeepStart{&PieceDrag::insidePicture,
+                                   100,
+                                   DragRules::WrongWhen::Always,
+                                   {DragStep::praise(), DragStep::move(0.15f)},
+                                   0,
+                                   true,
+                                   {DragChoices::SecondFinger::TakesOver, DragChoices::StartPoint::Kept, std::nullopt,
+                                    {}, DragChoices::Cancel::Release, true}};
+// Lifted to full size when taken, back to 0.8 when not placed; a piece let go near its start is
+// no wrong answer, and a wrong one first stops what the piece was running.
+const DragRules kLiftAndShrinkBack{&PieceDrag::insidePicture,
+                                   130,
+                                   DragRules::WrongWhen::LeftStart,
+                                   {DragStep::shrink(0.2f)},
+                                   0,
+                                   true,
+                                   {DragChoices::SecondFinger::TakesOver, DragChoices::StartPoint::Kept, 1.0f,
+                                    {0.8f, true, DragChoices::WrongDrop::kHomeSeconds}, DragChoices::Cancel::Release,
+                                    true}};
+// A cancel lets the piece go where it is; a right drop only moves it (the game swaps) and a
+// wrong one slides home quickly.
+const DragRules kLetGoAndSwap{&PieceDrag::nearCentre,
+                              100,
+                              DragRules::WrongWhen::Always,
+                              {DragStep::move(0.15f)},
+                              0,
+                              false,
+                              {DragChoices::SecondFinger::Declined, DragChoices::StartPoint::Kept, std::nullopt,
+                               {std::nullopt, false, 0.15f}, DragChoices::Cancel::LetGo, false}};
+
 struct PieceAt {
     Vec2 start;
     Vec2 target;
@@ -388,6 +420,11 @@ INSTANTIATE_TEST_SUITE_P(
         PickUpRow{"box", &PieceDrag::insideBox, {374, 259}, true},
         PickUpRow{"box", &PieceDrag::insideBox, {376, 200}, false},
         PickUpRow{"box", &PieceDrag::insideBox, {300, 139}, false},
+        // The unscaled 100 × 80: 250 to 350 by 160 to 240, whatever the scale.
+        PickUpRow{"picture", &PieceDrag::insidePicture, {349, 239}, true},
+        PickUpRow{"picture", &PieceDrag::insidePicture, {251, 161}, true},
+        PickUpRow{"picture", &PieceDrag::insidePicture, {351, 200}, false},
+        PickUpRow{"picture", &PieceDrag::insidePicture, {300, 241}, false},
         // The unscaled 100 × 80 grown by 15: 235 to 365 by 145 to 255, whatever the scale.
         PickUpRow{"grown picture", &PieceDrag::insideGrownPicture, {364, 254}, true},
         PickUpRow{"grown picture", &PieceDrag::insideGrownPicture, {236, 146}, true},
@@ -486,6 +523,136 @@ TEST_F(DragHarness, TheLastNeededPieceWinsOnceAndAClosingGameTakesNoTouchAfter) 
         EXPECT_EQ(below->touches, closes ? 1 : 0);
         release(1);
     }
+}
+
+TEST_F(DragHarness, ASecondFingerIsDeclinedOrTakesTheDragOverByTheRules) {
+    for (const DragRules* rules : {&kNearCentreAlwaysWrong, &kTakeOverKeepStart}) {
+        const bool takesOver = rules->choices.secondFinger == DragChoices::SecondFinger::TakesOver;
+        SCOPED_TRACE(takesOver ? "takes over" : "declined");
+        nextSetUp.rules = rules;
+        PieceDragGame* game = showGame();
+        DragPiece* first = game->piece(0);
+        DragPiece* second = game->piece(1);
+        const Vec2 left(350, 350);
+        press(1, first->getPosition());
+        moveTo(1, left);
+        press(2, second->getPosition());
+        EXPECT_EQ(below->touches, takesOver ? 0 : 1);
+        EXPECT_EQ(game->drag().held(), takesOver ? second : first);
+
+        // Once another finger took over, the first one moves and drops nothing.
+        moveTo(1, Vec2(400, 420));
+        expectAt(first, takesOver ? left : Vec2(400, 420));
+        expectAt(second, kPieces[1].start);
+        moveTo(2, second->targetPoint);
+        release(1);
+        EXPECT_EQ(game->drag().held(), takesOver ? second : nullptr);
+        release(2);
+        seconds(0.5);
+        EXPECT_EQ(game->drag().held(), nullptr);
+        EXPECT_EQ(wrongSounds(), takesOver ? 0 : 1);
+        EXPECT_EQ(game->drag().placed(), takesOver ? 1 : 0);
+        EXPECT_TRUE(first->draggable);
+        EXPECT_EQ(first->getZOrder(), PieceDrag::kLiftZ);
+        expectAt(first, takesOver ? left : kPieces[0].start);
+        expectAt(second, takesOver ? second->targetPoint : kPieces[1].start);
+    }
+}
+
+TEST_F(DragHarness, AWrongDropGoesBackToWhereThePieceWasTakenOrToItsKeptStart) {
+    for (const DragRules* rules : {&kNearCentreAlwaysWrong, &kTakeOverKeepStart}) {
+        const bool kept = rules->choices.startPoint == DragChoices::StartPoint::Kept;
+        SCOPED_TRACE(kept ? "kept" : "taken from");
+        nextSetUp.rules = rules;
+        PieceDragGame* game = showGame();
+        DragPiece* piece = game->piece(0);
+        const Vec2 home = piece->getPosition();
+        dropAt(piece, home + Vec2(200, 200));
+        seconds(0.1);
+        // Taken while it slides home: it stops and stays under the finger.
+        const Vec2 sliding = piece->getPosition();
+        ASSERT_GT(sliding.distance(home), 5);
+        press(1, sliding);
+        seconds(0.5);
+        expectAt(piece, sliding);
+        EXPECT_EQ(piece->startPoint, kept ? home : sliding);
+        release(1);
+        seconds(0.5);
+        expectAt(piece, kept ? home : sliding);
+        EXPECT_EQ(wrongSounds(), 2);
+    }
+}
+
+TEST_F(DragHarness, ALiftedPieceShrinksBackAndOnlyAPieceThatLeftItsStartIsWrong) {
+    nextSetUp.rules = &kLiftAndShrinkBack;
+    nextSetUp.scale = 0.8f;
+    struct Case {
+        const char* what;
+        Vec2 letGoFromStart;
+        int wrongs;
+        // Running when let go: the lift, unless a wrong drop stopped it, the shrink back and the slide.
+        size_t running;
+    };
+    const Case cases[] = {
+        {"let go where taken", {0, 0}, 0, 3},
+        {"let go 19 from its start", {19, 0}, 0, 3},
+        {"let go 20 from its start", {0, 20}, 1, 2},
+        {"let go far away", {300, 200}, 1, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PieceDragGame* game = showGame();
+        DragPiece* piece = game->piece(1);
+        const Vec2 home = piece->getPosition();
+        press(1, home);
+        if (c.letGoFromStart != Vec2(0, 0)) moveTo(1, home + c.letGoFromStart);
+        release(1);
+        EXPECT_EQ(piece->numberOfRunningActions(), c.running);
+        EXPECT_EQ(wrongSounds(), c.wrongs);
+        seconds(0.5);
+        expectAt(piece, home);
+        EXPECT_FLOAT_EQ(piece->getScale(), 0.8f);
+    }
+
+    // Held, the piece grows to its full size in 0.1 s.
+    PieceDragGame* game = showGame();
+    DragPiece* piece = game->piece(1);
+    press(1, piece->getPosition());
+    seconds(0.1);
+    EXPECT_FLOAT_EQ(piece->getScale(), 1.0f);
+    release(1);
+}
+
+TEST_F(DragHarness, ACancelLetsThePieceGoWhereItIsAndADropThatDoesNotPlaceLeavesItInPlay) {
+    nextSetUp.rules = &kLetGoAndSwap;
+    PieceDragGame* game = showGame();
+    DragPiece* piece = game->piece(0);
+    const Vec2 home = piece->getPosition();
+    press(1, home);
+    moveTo(1, Vec2(420, 330));
+    touchCancel(1);
+    frames(1);
+    seconds(0.5);
+    EXPECT_EQ(game->drag().held(), nullptr);
+    expectAt(piece, Vec2(420, 330));
+    EXPECT_EQ(wrongSounds(), 0);
+    EXPECT_TRUE(piece->draggable);
+
+    // A wrong drop slides home in 0.15 s.
+    dropAt(piece, Vec2(450, 360));
+    EXPECT_EQ(wrongSounds(), 1);
+    seconds(0.15);
+    expectAt(piece, home);
+
+    // A right drop moves the piece onto its landing and hands it to the game, which counts nothing.
+    game->events.clear();
+    dropAt(piece, piece->targetPoint + Vec2(30, 0));
+    seconds(0.2);
+    expectAt(piece, piece->targetPoint);
+    EXPECT_EQ(game->events, (std::vector<std::string>{"passing 0", "landed 0"}));
+    EXPECT_TRUE(piece->draggable);
+    EXPECT_EQ(game->drag().placed(), 0);
+    EXPECT_EQ(sparkles(), 0);
 }
 
 }  // namespace
