@@ -60,6 +60,9 @@ public:
     MenuItemSpriteScale* getSpeakerButton() const { return speaker_; }
     const std::string& getQuestion() const { return question_; }
 
+    // The stored "EN".
+    static bool english();
+
 protected:
     GameFrame(const GameFrameProfile& profile, std::string question);
 
@@ -74,10 +77,11 @@ protected:
     // The last right answer: the play layer's next step 3.5 s later, and the host's final answer.
     void finishGame();
 
+    // A game whose question depends on the language picks it before it is shown.
+    void setQuestion(std::string question) { question_ = std::move(question); }
+
     GameHost* host();
     PlayLayer* playLayer();
-    // The stored "EN".
-    static bool english();
 
 private:
     void speakerTapped(engine::Ref* sender);

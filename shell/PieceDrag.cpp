@@ -53,8 +53,12 @@ void PieceDrag::Player::landed(DragPiece*) {}
 PieceDrag::PieceDrag(const DragRules& rules, Player& player) : rules_(rules), player_(player) {}
 
 void PieceDrag::add(engine::Node* game, DragPiece* piece, const engine::Vec2& position) {
+    add(game, piece, position, rules_.pieceZ);
+}
+
+void PieceDrag::add(engine::Node* game, DragPiece* piece, const engine::Vec2& position, int z) {
     piece->setPosition(position);
-    game->addChild(piece, rules_.pieceZ);
+    game->addChild(piece, z);
     pieces_.emplace_back(piece);
 }
 

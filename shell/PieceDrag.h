@@ -171,6 +171,8 @@ public:
 
     // Puts the piece at position, adds it to the game at the rules' draw order and to the pieces.
     void add(engine::Node* game, DragPiece* piece, const engine::Vec2& position);
+    // The same at a draw order of the piece's own.
+    void add(engine::Node* game, DragPiece* piece, const engine::Vec2& position, int z);
     // A piece that starts the game in its place: on its target, not draggable, counted.
     void placeAtStart(DragPiece* piece);
     void setNeeded(int needed) { needed_ = needed; }

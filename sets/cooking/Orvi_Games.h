@@ -9,4 +9,7 @@ public:
     static const GameTable& table();
     // The cooking texts and font; the title among the game's pictures at the default draw order.
     static const GameFrameProfile& frame();
+    // A number from the games' random stream reduced to [0, range). A draw the games mask to a
+    // power of two (random & 7) is the same number as its remainder.
+    static int draw(int range);
 };

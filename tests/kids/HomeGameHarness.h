@@ -3,27 +3,22 @@
 #include <string>
 #include <vector>
 
-#include "engine/ParticleSystem.h"
-#include "engine/Random.h"
-#include "engine/TextureCache.h"
+#include "kids/KidsGameHarness.h"
 #include "sets/home/Nilka_GameLayer.h"
 #include "sets/home/Nilka_Settings.h"
-#include "shell/Below.h"
-#include "shell/PlayHarness.h"
 
 namespace testing_support {
 
 // The home play scene with its real games over stand-in pictures of known sizes, English, every
 // game switched on and no game played last.
-class HomeGameHarness : public PlayHarness {
+class HomeGameHarness : public KidsGameHarness {
 protected:
     static constexpr engine::Size kClothes{100, 100};
     static constexpr engine::Size kNumber{60, 60};
     static constexpr engine::Size kPiece{100, 100};
 
     void SetUp() override {
-        PlayHarness::SetUp();
-        engine::TextureCache::shared().addVirtual("bt_Speaker.png", engine::Size(90, 90));
+        KidsGameHarness::SetUp();
         for (int n = 1; n <= 8; ++n)
             for (const char* kind : {"t", "s", "f"}) addFrame(kind + std::to_string(n) + ".png", kClothes);
         for (int c = 1; c <= 6; ++c) addFrame("h" + std::to_string(c) + ".png", engine::Size(120, 60));
@@ -51,57 +46,8 @@ protected:
     Game* showGame(int n, std::vector<uint32_t> draws) {
         draws.insert(draws.begin(), static_cast<uint32_t>(n - 1));
         store().setInt("lastQuestionNumber", 0);
-        engine::Random::clearScripts();
-        engine::Random::scriptArc4(draws);
-        show(Nilka_GameLayer::scene());
-        EXPECT_EQ(engine::Random::scriptedArc4Remaining(), 0u) << "game " << n << " drew otherwise";
-        engine::Random::clearScripts();
-        std::vector<Game*> found = findAll<Game>();
-        EXPECT_EQ(found.size(), 1u) << "game " << n;
-        addBelow();
-        audio().clearRecord();
-        return found.size() == 1 ? found.front() : nullptr;
+        return showScripted<Game>(&Nilka_GameLayer::scene, draws, n);
     }
-
-    // Counts the touches the game leaves.
-    void addBelow() {
-        below = engine::makeAutoreleased<Below>();
-        running()->addChild(below);
-    }
-
-    // Touches in design units, each followed by a frame.
-    void press(int finger, const engine::Vec2& at) {
-        touchBegin(finger, designToWindow(at));
-        frames(1);
-    }
-    void moveTo(int finger, const engine::Vec2& at) {
-        touchMove(finger, designToWindow(at));
-        frames(1);
-    }
-    void release(int finger) {
-        touchEnd(finger);
-        frames(1);
-    }
-    // Takes a piece at its centre and lets it go with its centre at `to`.
-    void dropAt(engine::Node* piece, const engine::Vec2& to) {
-        press(1, piece->getPosition());
-        moveTo(1, to);
-        release(1);
-    }
-
-    int count(const std::string& sound) {
-        int n = 0;
-        for (const std::string& played : effects()) n += played == sound;
-        return n;
-    }
-    int wrongSounds() {
-        int n = 0;
-        for (const std::string& played : effects()) n += played.rfind("wrong_", 0) == 0;
-        return n;
-    }
-    int sparkles() { return static_cast<int>(findAll<engine::ParticleSystem>().size()); }
-
-    Below* below = nullptr;
 };
 
 }  // namespace testing_support

@@ -15,6 +15,7 @@
 #include "sets/home/Nilka_GameLayer.h"
 #include "sets/home/Nilka_MainMenu.h"
 #include "sets/home/Nilka_Settings.h"
+#include "shell/GameHost.h"
 #include "shell/KidsTitleMenu.h"
 #include "shell/LinkAddresses.h"
 #include "shell/SetServices.h"
@@ -123,6 +124,33 @@ protected:
     }
 
     std::vector<std::string> musicPlayed() { return audio().played("playMusic"); }
+
+    // A game the set's play chain offers, and whether a host holds it.
+    struct BuiltGame {
+        int number;
+        bool (*heldBy)(GameHost* host);
+    };
+    template <class Game>
+    static bool holds(GameHost* host) {
+        return host->getChildrenCount() == 1 && dynamic_cast<Game*>(host->getChildren().front()) != nullptr;
+    }
+
+    // With each game alone switched on, Play on the set's title menu opens a play scene whose host
+    // holds that game.
+    void expectPlayOpensEach(const KidsMenu& set, const GameSwitches& switches, const std::vector<BuiltGame>& games) {
+        for (const BuiltGame& game : games) {
+            SCOPED_TRACE(game.number);
+            for (int n = switches.first(); n <= switches.last(); ++n) switches.set(n, n == game.number);
+            ASSERT_NE(showMenu(set), nullptr);
+            seconds(1.0);
+            tapItem(menu->getPlayButton());
+            auto* play = dynamic_cast<PlayLayer*>(onlyOne(set.isPlay));
+            ASSERT_NE(play, nullptr);
+            ASSERT_NE(play->getHost(), nullptr);
+            EXPECT_EQ(play->getHost()->getNumber(), game.number);
+            EXPECT_TRUE(game.heldBy(play->getHost()));
+        }
+    }
 
     KidsTitleMenu* menu = nullptr;
 };
