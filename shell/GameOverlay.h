@@ -95,6 +95,9 @@ public:
     void preFinalAnswer(float dt = 0);
     // The celebration; the chain goes on 3.5 s later.
     void finalAnswer(float dt = 0);
+    // The song games' celebration: the children jump for 28 s and keep their won look for good;
+    // nothing is scheduled, the game moves the chain on itself.
+    void jump();
     void resetKids(float dt = 0);
     // The menu's next step of the play chain.
     void randomGame(float dt = 0);
@@ -114,10 +117,6 @@ public:
 
 protected:
     explicit GameOverlay(const GameOverlayProfile& profile);
-
-    // The song games' celebration: the children jump for 28 s and keep their won look for good;
-    // nothing is scheduled, the game moves the chain on itself.
-    void jump();
 
 private:
     engine::Label* addQuestion(const std::string& text);

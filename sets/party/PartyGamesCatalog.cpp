@@ -3,6 +3,11 @@
 #include <vector>
 
 #include "sets/party/games/Talo_Game_Biggest_Smallest.h"
+#include "sets/party/games/Talo_Game_How_Many.h"
+#include "sets/party/games/Talo_Game_How_Old.h"
+#include "sets/party/games/Talo_Game_Take_Picture.h"
+#include "sets/party/games/Talo_Game_Touch_Balloons.h"
+#include "sets/party/games/Talo_Game_Youngest_Oldest.h"
 #include "shell/SetRegistry.h"
 
 namespace {
@@ -18,6 +23,11 @@ struct Row {
 const std::vector<Row>& games() {
     static const std::vector<Row> rows = {
         {Talo_Game_Biggest_Smallest::kGameId, &Talo_Game_Biggest_Smallest::scene},
+        {Talo_Game_How_Old::kGameId, &Talo_Game_How_Old::scene},
+        {Talo_Game_Touch_Balloons::kGameId, &Talo_Game_Touch_Balloons::scene},
+        {Talo_Game_How_Many::kGameId, &Talo_Game_How_Many::scene},
+        {Talo_Game_Take_Picture::kGameId, &Talo_Game_Take_Picture::scene},
+        {Talo_Game_Youngest_Oldest::kGameId, &Talo_Game_Youngest_Oldest::scene},
     };
     return rows;
 }

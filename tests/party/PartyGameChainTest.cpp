@@ -35,6 +35,8 @@ protected:
 };
 
 TEST_F(PartyGameChain, TheChainOpensGame1UnderThePartyOverlayAndAWonGameLeadsToTheNextOne) {
+    const GameSwitches& switches = Talo_Settings::switches();
+    for (int n = switches.first(); n <= switches.last(); ++n) switches.set(n, n == Game::kGameId);
     Talo_MainMenu::gameRandom();
     seconds(0.6);
     Game* first = shownGame();

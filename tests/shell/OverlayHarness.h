@@ -29,11 +29,10 @@ public:
     std::vector<float> questions;
 };
 
-// An overlay of a set's profile; the song games' jump is open to the tests.
+// An overlay of a set's profile.
 class TestOverlay : public GameOverlay {
 public:
     explicit TestOverlay(const GameOverlayProfile& profile) : GameOverlay(profile) {}
-    using GameOverlay::jump;
 };
 
 // A game of the party or numbers set under its overlay in a clean engine: the children's frames,
