@@ -68,6 +68,13 @@ protected:
         touchEnd(0);
         listen(seconds);
     }
+    // A tap on the running clock: the finger lifts a frame after it pressed.
+    void tapWhileListening(engine::Node* node) {
+        const engine::Size& size = node->getContentSize();
+        touchBegin(0, node->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2)));
+        listen(kFrame);
+        touchEnd(0);
+    }
     // From now on the clock counts from 0 and only what comes is noted.
     void startListening() {
         mark_ = audio().record().size();
