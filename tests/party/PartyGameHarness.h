@@ -131,6 +131,7 @@ private:
     void note() {
         const double at = frame_ * kFrame;
         const auto& rec = audio().record();
+        if (mark_ > rec.size()) mark_ = 0;  // the record was cleared
         for (; mark_ < rec.size(); ++mark_)
             if (rec[mark_].op == "playEffect") heard.push_back({kindOf(rec[mark_].asked), at});
         for (; chainMark_ < chainCalls.size(); ++chainMark_) heard.push_back({"next game", at});
