@@ -181,6 +181,17 @@ TEST_F(HowOld, ACandleBouncesAsItsNumberIsSpoken) {
     EXPECT_NEAR(candles[0]->getScale(), 0.85f, 0.02);
 }
 
+TEST_F(HowOld, LeavingDuringTheCountEndsItAndNoSongFollows) {
+    Game* game = play<Game>({0, 1, 0, 2, 4, 6, 0});
+    listen(1);
+    tapAndListen(right(game), 1);
+    EXPECT_TRUE(game->getNumbers().isCounting());
+    show(engine::Scene::create());
+    listen(9);
+    expectHeard({{"magic.mp3", 0}, {"3yo.mp3", 0}, {"click.mp3", 0}, {"praise", 0}, {"1.mp3", 0.8}});
+    EXPECT_TRUE(chainCalls.empty());
+}
+
 struct WrongRow {
     const char* language;
     const char* voice;
