@@ -7,6 +7,10 @@
 
 SpokenQuestion::SpokenQuestion(engine::Node* game) : game_(game) {}
 
+SpokenQuestion::Part SpokenQuestion::saying(float after, const std::string& sound) {
+    return Part{after, [sound] { engine::AudioEngine::shared().playEffect(sound); }};
+}
+
 engine::CallbackKey SpokenQuestion::keyOf(size_t part) const {
     return engine::CallbackKey("SpokenQuestion " + std::to_string(reinterpret_cast<uintptr_t>(this)) + " part " +
                                std::to_string(part));

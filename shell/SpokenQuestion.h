@@ -18,6 +18,8 @@ public:
         float after;  // seconds after the part before it
         Say say;
     };
+    // A later part that plays one sound.
+    static Part saying(float after, const std::string& sound);
     // What a language without a row of the table hears after the first sound.
     enum class NoRow {
         Silent,    // nothing more

@@ -20,19 +20,12 @@ using Game = Talo_Game_How_Many;
 constexpr engine::Size kButtonSize{140, 110};
 const char* const kPictures[] = {"bag-", "bal", "lolli-", "hat-"};
 
-class HowMany : public testing_support::PartyGameHarness {
+class HowMany : public testing_support::NumberGameHarness<Game> {
 protected:
     void SetUp() override {
-        PartyGameHarness::SetUp();
+        NumberGameHarness::SetUp();
         for (const char* kind : kPictures) numberedPictures(kind, 1, 7, ".png", engine::Size(120, 140));
         numberedPictures("", 2, 8, ".png", kButtonSize);
-    }
-    const TapAnswers& answers(Game* game) const { return game->getNumbers().getAnswers(); }
-    MenuItem* right(Game* game) const { return rightItems(answers(game)).front(); }
-    MenuItem* button(Game* game, int number) const {
-        for (MenuItem* item : answers(game).items())
-            if (item->getTag() == number) return item;
-        return nullptr;
     }
     // The numbers of the things counted, in counting order.
     static std::vector<int> countedThings(Game* game) {
@@ -42,12 +35,7 @@ protected:
                 if (game->getThings()[n] == thing.get()) out.push_back(static_cast<int>(n));
         return out;
     }
-    static std::vector<int> visibleThings(Game* game) {
-        std::vector<int> out;
-        for (size_t n = 0; n < game->getThings().size(); ++n)
-            if (game->getThings()[n]->isVisible()) out.push_back(static_cast<int>(n));
-        return out;
-    }
+    static std::vector<int> visibleThings(Game* game) { return visibleIndexes(game->getThings()); }
     // Draws of a play whose right button, at index right, shows count; the other buttons the
     // next numbers round from 2 to 8.
     static std::vector<uint32_t> drawsFor(int kind, int picture, int right, int count) {

@@ -19,28 +19,16 @@ using Game = Talo_Game_How_Old;
 
 constexpr engine::Size kButtonSize{150, 120};
 
-class HowOld : public testing_support::PartyGameHarness {
+class HowOld : public testing_support::NumberGameHarness<Game> {
 protected:
     void SetUp() override {
-        PartyGameHarness::SetUp();
+        NumberGameHarness::SetUp();
         pictures({"cake.png"}, engine::Size(300, 200));
         numberedPictures("can", 1, 7, ".png", engine::Size(20, 60));
         numberedPictures("animal", 1, 4, ".png", engine::Size(200, 200));
         numberedPictures("", 1, 9, ".png", kButtonSize);
     }
-    const TapAnswers& answers(Game* game) const { return game->getNumbers().getAnswers(); }
-    MenuItem* right(Game* game) const { return rightItems(answers(game)).front(); }
-    MenuItem* button(Game* game, int number) const {
-        for (MenuItem* item : answers(game).items())
-            if (item->getTag() == number) return item;
-        return nullptr;
-    }
-    static std::vector<int> shownCandles(Game* game) {
-        std::vector<int> shown;
-        for (size_t k = 0; k < game->getCandles().size(); ++k)
-            if (game->getCandles()[k]->isVisible()) shown.push_back(static_cast<int>(k));
-        return shown;
-    }
+    static std::vector<int> shownCandles(Game* game) { return visibleIndexes(game->getCandles()); }
 };
 
 // Draws: the animal, the right button, the numbers (1 + draw % 9, again until odd and new), the

@@ -125,6 +125,14 @@ protected:
         return sprite && sprite->getTexture() ? sprite->getTexture()->getName() : std::string();
     }
 
+    // The places of the visible ones.
+    static std::vector<int> visibleIndexes(const std::vector<engine::Sprite*>& sprites) {
+        std::vector<int> out;
+        for (size_t i = 0; i < sprites.size(); ++i)
+            if (sprites[i]->isVisible()) out.push_back(static_cast<int>(i));
+        return out;
+    }
+
     std::vector<Heard> heard;
 
 private:
@@ -139,6 +147,19 @@ private:
     size_t mark_ = 0;
     size_t chainMark_ = 0;
     int frame_ = 0;
+};
+
+// A party counting game with its number buttons (getNumbers).
+template <class Game>
+class NumberGameHarness : public PartyGameHarness {
+protected:
+    static const TapAnswers& answers(Game* game) { return game->getNumbers().getAnswers(); }
+    static engine::MenuItem* right(Game* game) { return rightItems(answers(game)).front(); }
+    static engine::MenuItem* button(Game* game, int number) {
+        for (engine::MenuItem* item : answers(game).items())
+            if (item->getTag() == number) return item;
+        return nullptr;
+    }
 };
 
 }  // namespace testing_support

@@ -218,7 +218,9 @@ TEST_F(TakePicture, TheQuestionNamesTheCameraAndTheSpeakerStartsItAllOver) {
             store().setInt("last_photo_button", (r.camera + 1) % 3);
             play<Game>({0, 1, 0, 0, static_cast<uint32_t>(r.camera)});
             ASSERT_EQ(questionLabels().size(), 1u);
-            if (english) EXPECT_EQ(questionLabels()[0]->getString(), r.text);
+            if (english) {
+                EXPECT_EQ(questionLabels()[0]->getString(), r.text);
+            }
             listen(2.5);
             if (english)
                 expectHeard({{"game13-part1.mp3", 0.5}, {r.englishWord, 2.16}});

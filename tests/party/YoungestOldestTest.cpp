@@ -31,6 +31,11 @@ protected:
     static std::vector<uint32_t> withAges(int a, int b, int c) {
         return {0, 1, 2, static_cast<uint32_t>(a - 2), static_cast<uint32_t>(b - 2), static_cast<uint32_t>(c - 2)};
     }
+    // The right cake: its own sounds, the children's jump and the song; the next game 6.5 s later.
+    static std::vector<Heard> rightCake() {
+        return {{"click.mp3", 0}, {"praise", 0},        {"magic.mp3", 0},
+                {"cheer", 0},     {"birthdaysong.mp3", 0}, {"next game", 6.5}};
+    }
     static std::vector<engine::Sprite*> onCake(MenuItem* cake) {
         std::vector<engine::Sprite*> out;
         for (engine::Node* child : cake->getChildren())
@@ -108,12 +113,7 @@ TEST_F(YoungestOldest, WithAges925TheOldestIsTheLeftCakeAndTheYoungestTheMiddleO
         EXPECT_TRUE(chainCalls.empty());
         EXPECT_TRUE(stamps().empty());
         tapAndListen(cakes(game)[r.right], 6.6);
-        expectHeard({{"click.mp3", 0},
-                     {"praise", 0},
-                     {"magic.mp3", 0},
-                     {"cheer", 0},
-                     {"birthdaysong.mp3", 0},
-                     {"next game", 6.5}});
+        expectHeard(rightCake());
     }
 }
 
@@ -132,12 +132,7 @@ TEST_F(YoungestOldest, TheRightCakeSingsTheKidsJumpAndNoCakeReactsAfterIt) {
 
     for (MenuItem* cake : cakes(game)) tapWhileListening(cake);
     listen(6.1);
-    expectHeard({{"click.mp3", 0},
-                 {"praise", 0},
-                 {"magic.mp3", 0},
-                 {"cheer", 0},
-                 {"birthdaysong.mp3", 0},
-                 {"next game", 6.5}});
+    expectHeard(rightCake());
     EXPECT_FALSE(pending(&GameOverlay::finalAnswer));
 }
 

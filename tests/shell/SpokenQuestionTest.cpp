@@ -56,7 +56,7 @@ protected:
         }
     }
     std::vector<SpokenQuestion::Part> englishParts() {
-        return {{1.5f, [] { play("co2.mp3"); }}, {0.6f, [] { play("game3-part3.mp3"); }}};
+        return {SpokenQuestion::saying(1.5f, "co2.mp3"), SpokenQuestion::saying(0.6f, "game3-part3.mp3")};
     }
 
     QuestionGame* game = nullptr;

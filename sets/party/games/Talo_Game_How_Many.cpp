@@ -3,7 +3,6 @@
 #include <array>
 #include <cmath>
 
-#include "engine/AudioEngine.h"
 #include "engine/Random.h"
 #include "engine/Sprite.h"
 #include "sets/party/Talo_Game.h"
@@ -65,8 +64,6 @@ int drawIndex(int count) { return static_cast<int>(engine::Random::arc4random() 
 
 int drawCount() { return drawIndex(kMost - Talo_Game_How_Many::kFewest + 1) + Talo_Game_How_Many::kFewest; }
 
-void play(const std::string& sound) { engine::AudioEngine::shared().playEffect(sound); }
-
 }  // namespace
 
 engine::Scene* Talo_Game_How_Many::scene() { return sceneOf<Talo_Game_How_Many, Talo_Game>(); }
@@ -122,9 +119,8 @@ void Talo_Game_How_Many::startGameSound(float) {
         question_.ask(Talo_Utilities::localizedSound(std::string(kind.key) + ".mp3"), {});
         return;
     }
-    const std::string word = kind.englishWord;
-    question_.ask("game8-part1.mp3", {{kWordAfterQuestion, [word] { play(word); }},
-                                      {kLastPartAfterWord, [] { play("game8-part3.mp3"); }}});
+    question_.ask("game8-part1.mp3", {SpokenQuestion::saying(kWordAfterQuestion, kind.englishWord),
+                                      SpokenQuestion::saying(kLastPartAfterWord, "game8-part3.mp3")});
 }
 
 void Talo_Game_How_Many::tapNumber(engine::Ref* sender) { numbers_.answer(sender); }

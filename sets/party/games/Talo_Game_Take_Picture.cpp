@@ -158,8 +158,7 @@ void Talo_Game_Take_Picture::startGameSound(float) {
         question_.ask(Talo_Utilities::localizedSound(side.sound), {});
         return;
     }
-    const std::string word = side.englishWord;
-    question_.ask("game13-part1.mp3", {{kSideAfterQuestion, [word] { play(word); }}});
+    question_.ask("game13-part1.mp3", {SpokenQuestion::saying(kSideAfterQuestion, side.englishWord)});
 }
 
 void Talo_Game_Take_Picture::tapCamera(engine::Ref* sender) { answers_.answer(sender); }

@@ -92,9 +92,8 @@ void Talo_Game_Touch_Balloons::startGameSound(float) {
         question_.ask(Talo_Utilities::localizedSound(questionKey(target_) + ".mp3"), {});
         return;
     }
-    const std::string word = colourWord(target_);
-    question_.ask("game3-part1.mp3", {{kColourAfterQuestion, [word] { play(word); }},
-                                      {kLastPartAfterColour, [] { play("game3-part3.mp3"); }}});
+    question_.ask("game3-part1.mp3", {SpokenQuestion::saying(kColourAfterQuestion, colourWord(target_)),
+                                      SpokenQuestion::saying(kLastPartAfterColour, "game3-part3.mp3")});
 }
 
 void Talo_Game_Touch_Balloons::tapBalloon(engine::Ref* sender) { answers_.answer(sender); }
