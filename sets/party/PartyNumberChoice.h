@@ -15,8 +15,6 @@ class OverlayGame;
 
 // What the party's counting games differ in.
 struct PartyNumberChoiceProfile {
-    // Names the game in log lines.
-    const char* what;
     // The first button stands at the middle of the visible area less this (cut to a whole
     // number), the others this far apart.
     float firstFromMiddle;

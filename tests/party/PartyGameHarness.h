@@ -37,9 +37,7 @@ protected:
 
     template <class Game>
     Game* play(const std::vector<uint32_t>& draws) {
-        engine::Random::clearScripts();
-        engine::Random::scriptArc4(draws);
-        Game* game = showUnderOverlay(Game::create(), Talo_Game::profile());
+        Game* game = playScripted<Game>(draws, Talo_Game::profile());
         startListening();
         return game;
     }
@@ -52,11 +50,6 @@ protected:
         if (sound.compare(plain, 6, "wrong_") == 0) return "correction";
         if (sound.rfind("happy", 0) == 0) return "cheer";
         return sound;
-    }
-    std::vector<std::string> sounds() {
-        std::vector<std::string> kinds;
-        for (const std::string& s : effects()) kinds.push_back(kindOf(s));
-        return kinds;
     }
 
     // Taps the middle of a node and listens from the moment the finger lifts.
@@ -154,7 +147,7 @@ template <class Game>
 class NumberGameHarness : public PartyGameHarness {
 protected:
     static const TapAnswers& answers(Game* game) { return game->getNumbers().getAnswers(); }
-    static engine::MenuItem* right(Game* game) { return rightItems(answers(game)).front(); }
+    static engine::MenuItem* right(Game* game) { return firstAnswer(answers(game), true); }
     static engine::MenuItem* button(Game* game, int number) {
         for (engine::MenuItem* item : answers(game).items())
             if (item->getTag() == number) return item;

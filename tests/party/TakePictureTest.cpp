@@ -39,7 +39,7 @@ protected:
         engine::Director::shared().setRenderer(nullptr);
     }
     std::vector<MenuItem*> cameras(Game* game) const { return game->getAnswers().items(); }
-    MenuItem* rightCamera(Game* game) const { return rightItems(game->getAnswers()).front(); }
+    MenuItem* rightCamera(Game* game) const { return firstAnswer(game->getAnswers(), true); }
     // The booth's sprites at a z, in the order they were added.
     static std::vector<engine::Sprite*> boothSprites(Game* game, int z) {
         std::vector<engine::Sprite*> out;

@@ -49,11 +49,10 @@ const std::array<std::vector<int>, kMost - Talo_Game_How_Many::kFewest + 1> kSho
 }};
 
 const PartyNumberChoiceProfile kNumbers{
-    "Talo_Game_How_Many",
     270,    // first button from the middle
     175,    // button spacing
-    0.5f,   // correction after the spoken number
-    0.5f,   // praise after the spoken number
+    OverlayGame::kReactionDelay,  // correction after the spoken number
+    OverlayGame::kReactionDelay,  // praise after the spoken number
     0.85f,  // a thing counted every
     1.05f,  // bounce scale
     Talo_Game_How_Many::kThingScale,
@@ -126,8 +125,7 @@ void Talo_Game_How_Many::startGameSound(float) {
 void Talo_Game_How_Many::tapNumber(engine::Ref* sender) { numbers_.answer(sender); }
 
 void Talo_Game_How_Many::countEnded() {
-    GameOverlay* overlay = getOverlay();
-    if (!overlay) return;
-    overlay->scheduleOnce(&GameOverlay::preFinalAnswer, kWonAfterCount);
-    overlay->particle(engine::Vec2(visibleSize().width / 2, visibleSize().height / 2));
+    scheduleOnOverlay(&GameOverlay::preFinalAnswer, kWonAfterCount);
+    if (GameOverlay* overlay = getOverlay())
+        overlay->particle(engine::Vec2(visibleSize().width / 2, visibleSize().height / 2));
 }

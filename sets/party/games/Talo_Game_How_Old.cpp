@@ -44,7 +44,6 @@ std::string ageVoice(int n) {
 }
 
 const PartyNumberChoiceProfile kNumbers{
-    "Talo_Game_How_Old",
     295,    // first button from the middle
     205,    // button spacing
     0.6f,   // correction after the spoken number

@@ -101,16 +101,15 @@ void Talo_Game_Touch_Balloons::tapBalloon(engine::Ref* sender) { answers_.answer
 void Talo_Game_Touch_Balloons::wrongAnswer(engine::MenuItem* balloon) {
     play(colourWord(balloon->getTag()));
     play("click.mp3");
-    if (GameOverlay* overlay = getOverlay()) overlay->scheduleOnce(&GameOverlay::wrongAnswer, kFeedbackAfter);
+    // After the colour's word.
+    scheduleOnOverlay(&GameOverlay::wrongAnswer, kReactionDelay);
 }
 
 void Talo_Game_Touch_Balloons::rightAnswer(engine::MenuItem* balloon, const TapAnswers::Find& find) {
     play("click.mp3");
+    scheduleOnOverlay(&GameOverlay::rightAnswer, kReactionDelay);
     GameOverlay* overlay = getOverlay();
-    if (overlay) {
-        overlay->scheduleOnce(&GameOverlay::rightAnswer, kFeedbackAfter);
-        overlay->particle(balloon->getPosition());
-    }
+    if (overlay) overlay->particle(balloon->getPosition());
     play("magic.mp3");
     play(colourWord(balloon->getTag()));
     balloon->setVisible(false);

@@ -23,8 +23,6 @@ public:
     static constexpr int kColoursShown = 3;
     static constexpr int kPerColour = kBalloons / kColoursShown;
     static constexpr int kColours = 7;
-    // A colour's word and feedback follow the tap by this much.
-    static constexpr float kFeedbackAfter = 0.5f;
     static constexpr float kBlownScale = 0.25f;
     static constexpr float kBlowSeconds = 0.25f;
     static constexpr float kRiseSeconds = 5;
