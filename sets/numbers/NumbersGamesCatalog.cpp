@@ -3,6 +3,11 @@
 #include <vector>
 
 #include "sets/numbers/games/Sulo_Game_Bigger_Smaller.h"
+#include "sets/numbers/games/Sulo_Game_Catch_Flying.h"
+#include "sets/numbers/games/Sulo_Game_Connect_Dots.h"
+#include "sets/numbers/games/Sulo_Game_Elevator.h"
+#include "sets/numbers/games/Sulo_Game_Knock_Door.h"
+#include "sets/numbers/games/Sulo_Game_Knock_Door_Levels.h"
 #include "sets/numbers/games/Sulo_Game_Trace_Number.h"
 #include "sets/numbers/games/Sulo_Game_Trace_Shape.h"
 #include "shell/SetRegistry.h"
@@ -20,8 +25,13 @@ struct Row {
 const std::vector<Row>& games() {
     static const std::vector<Row> rows = {
         {Sulo_Game_Trace_Number::kGameId, &Sulo_Game_Trace_Number::scene},
+        {Sulo_Game_Catch_Flying::kGameId, &Sulo_Game_Catch_Flying::scene},
+        {Sulo_Game_Elevator::kGameId, &Sulo_Game_Elevator::scene},
+        {Sulo_Game_Knock_Door::kGameId, &Sulo_Game_Knock_Door::scene},
+        {Sulo_Game_Connect_Dots::kGameId, &Sulo_Game_Connect_Dots::scene},
         {Sulo_Game_Bigger_Smaller::kGameId, &Sulo_Game_Bigger_Smaller::scene},
         {Sulo_Game_Trace_Shape::kGameId, &Sulo_Game_Trace_Shape::scene},
+        {Sulo_Game_Knock_Door_Levels::kGameId, &Sulo_Game_Knock_Door_Levels::scene},
     };
     return rows;
 }
