@@ -224,6 +224,19 @@ TEST_F(CatchFlying, SixtySecondsOfWavesWithNoTapKeepTheLayerTheListAndTheTouchHa
     EXPECT_EQ(game->getFlying().size(), menusOn(game));
 }
 
+TEST_F(CatchFlying, LeavingWhileNumbersFlyKeepsNoTouchHandlerAndNoWave) {
+    Random::seedArc4(3);
+    const engine::RefPtr<Game> game(playAt(0, {}));
+    seconds(FlyingWaves::kWaveSeconds + 1);
+    ASSERT_EQ(game->getFlying().size(), 6u);
+    show(engine::Scene::create());
+    EXPECT_EQ(engine::TouchDispatcher::shared().handlerCount(), 0u);
+    EXPECT_TRUE(game->getFlying().empty());
+    seconds(2 * FlyingWaves::kWaveSeconds);
+    EXPECT_TRUE(game->getFlying().empty());
+    EXPECT_EQ(menusOn(game.get()), 6u);  // left as they were, no longer running
+}
+
 TEST_F(CatchFlying, TheGameClaimsEveryTouchButOnlyTheFlyingNumbersCount) {
     Game* game = playAt(0, {0, 4, 0, 4, 6, 7, 0});
     auto* below = engine::makeAutoreleased<testing_support::Below>();

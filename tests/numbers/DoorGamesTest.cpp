@@ -142,6 +142,35 @@ TEST_F(DoorGames, TheNumbersAlwaysDifferOnThreeDifferentPicturesAndFollowTheLeve
     }
 }
 
+TEST_F(DoorGames, AStreamThatNeverFitsTakesTheWayOutOfEveryDrawAndStillDealsThreeDifferentDoors) {
+    // A thousand draws for each of the six loops that cannot fit, one for each that can: at
+    // Normal the asked number and the second one draw again, at Advanced the asked one (never
+    // 10 or more) and the third one.
+    const size_t draws = 3 * (1 + 2 * 1000);
+    struct Row {
+        int level;
+        int numbers[3];
+    };
+    for (const Row& r : {Row{0, {5, 1, 2}}, Row{1, {10, 5, 1}}}) {
+        SCOPED_TRACE(r.level);
+        logs().clear();
+        Numbered* game = playNumbered(r.level, std::vector<uint32_t>(draws, 4));
+        EXPECT_EQ(Random::scriptedArc4Remaining(), 0u);
+        const std::vector<MenuItem*> all = doors(game);
+        ASSERT_EQ(all.size(), 3u);
+        std::set<std::string> pictures;
+        std::set<float> slots;
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_EQ(all[i]->getTag(), r.numbers[i]);
+            pictures.insert(pictureOf(dynamic_cast<engine::MenuItemSprite*>(all[i])->getNormalImage()));
+            slots.insert(all[i]->getPositionX());
+        }
+        EXPECT_EQ(pictures.size(), 3u);
+        EXPECT_EQ(slots.size(), 3u);
+        EXPECT_EQ(logs().count("Sulo_Game_Knock_Door"), 6u);
+    }
+}
+
 TEST_F(DoorGames, AWrongKnockSaysItsNumberKnocksAndIsCorrectedASecondLater) {
     Numbered* game = playNumbered(0, {6, 0, 1, 0, 1, 2, 0, 1, 2});
     seconds(1);

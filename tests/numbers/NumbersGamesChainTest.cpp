@@ -5,6 +5,11 @@
 #include "sets/numbers/Sulo_MainMenu1.h"
 #include "sets/numbers/Sulo_MainMenu2.h"
 #include "sets/numbers/games/Sulo_Game_Bigger_Smaller.h"
+#include "sets/numbers/games/Sulo_Game_Catch_Flying.h"
+#include "sets/numbers/games/Sulo_Game_Connect_Dots.h"
+#include "sets/numbers/games/Sulo_Game_Elevator.h"
+#include "sets/numbers/games/Sulo_Game_Knock_Door.h"
+#include "sets/numbers/games/Sulo_Game_Knock_Door_Levels.h"
 #include "sets/numbers/games/Sulo_Game_Trace_Number.h"
 #include "sets/numbers/games/Sulo_Game_Trace_Shape.h"
 #include "shell/KidsTitleMenu.h"
@@ -45,13 +50,20 @@ bool is(const engine::Node* node) {
 TEST_F(NumbersGamesChain, PlayOpensTheOnlyGameSwitchedOnUnderTheNumbersOverlayAndTheSpeakerAsksAgain) {
     const ChainRow rows[] = {
         {1, &Sulo_MainMenu1::scene, &is<Sulo_Game_Trace_Number>, "game1.mp3"},
+        {3, &Sulo_MainMenu1::scene, &is<Sulo_Game_Catch_Flying>, "game3-part1.mp3"},
+        {4, &Sulo_MainMenu1::scene, &is<Sulo_Game_Elevator>, "game4.mp3"},
+        {5, &Sulo_MainMenu1::scene, &is<Sulo_Game_Knock_Door>, "game5.mp3"},
+        {6, &Sulo_MainMenu1::scene, &is<Sulo_Game_Connect_Dots>, "game6.mp3"},
         // A fresh store asks for the lower number.
         {8, &Sulo_MainMenu1::scene, &is<Sulo_Game_Bigger_Smaller>, "game8-2.mp3"},
         {20, &Sulo_MainMenu2::scene, &is<Sulo_Game_Trace_Shape>, "game20.mp3"},
+        {27, &Sulo_MainMenu2::scene, &is<Sulo_Game_Knock_Door_Levels>, "game27.mp3"},
     };
     for (const ChainRow& r : rows) {
         SCOPED_TRACE(r.game);
         store().setBool("bigger_smaller_is", false);
+        // Every fourth step of the chain is the reward.
+        store().setInt("nb_wins_sulo_1", 0);
         switchOnly(r.game);
         show(r.menu());
         const std::vector<KidsTitleMenu*> menus = findAll<KidsTitleMenu>();

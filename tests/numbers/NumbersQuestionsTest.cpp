@@ -1,3 +1,4 @@
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,8 @@ struct QuestionRow {
     const char* second;  // empty: the question has one part
     double after;        // seconds from the first part to the second
 };
+
+void PrintTo(const QuestionRow& row, std::ostream* os) { *os << row.what; }
 
 class NumbersQuestions : public testing_support::NumbersGameHarness,
                          public ::testing::WithParamInterface<QuestionRow> {
