@@ -11,3 +11,8 @@ void NumbersWords::say(const std::string& english, const std::string& other) {
 }
 
 void NumbersWords::sayNumber(int n) { engine::AudioEngine::shared().playEffect(SpokenNames::number(n)); }
+
+std::string NumbersWords::textWithNumber(const std::string& key, int n) {
+    return Sulo_Utilities::replaceStringWithStringFromString("XXXX", Sulo_Utilities::toString(n),
+                                                             Sulo_Utilities::localizedString(key));
+}

@@ -11,4 +11,7 @@ public:
     // but English (which then gets its prefix).
     static void say(const std::string& english, const std::string& other);
     static void sayNumber(int n);
+    // The set's text under the key with its first "XXXX" the number: a question shown outside
+    // English.
+    static std::string textWithNumber(const std::string& key, int n);
 };

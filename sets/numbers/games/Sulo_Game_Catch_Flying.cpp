@@ -66,12 +66,9 @@ MenuItemSpriteScale* Sulo_Game_Catch_Flying::makeNumber(int n) {
 void Sulo_Game_Catch_Flying::onEnter() {
     OverlayGame::onEnter();
     takeTouches();
-    if (GameOverlay* overlay = getOverlay()) {
-        const std::string number = Sulo_Utilities::toString(target_);
-        overlay->setGameQuestion2("Touch all the flying " + number + "s!",
-                                  Sulo_Utilities::replaceStringWithStringFromString(
-                                      "XXXX", number, Sulo_Utilities::localizedString("find_number_x")));
-    }
+    if (GameOverlay* overlay = getOverlay())
+        overlay->setGameQuestion2("Touch all the flying " + Sulo_Utilities::toString(target_) + "s!",
+                                  NumbersWords::textWithNumber("find_number_x", target_));
 }
 
 void Sulo_Game_Catch_Flying::onExit() {

@@ -95,12 +95,9 @@ Sulo_Game_Elevator::Sulo_Game_Elevator()
 void Sulo_Game_Elevator::onEnter() {
     OverlayGame::onEnter();
     takeTouches();
-    if (GameOverlay* overlay = getOverlay()) {
-        const std::string floor = Sulo_Utilities::toString(target_);
-        overlay->setGameQuestion2("Can you help this robot go to level " + floor + "?",
-                                  Sulo_Utilities::replaceStringWithStringFromString(
-                                      "XXXX", floor, Sulo_Utilities::localizedString("help_robot_level_x")));
-    }
+    if (GameOverlay* overlay = getOverlay())
+        overlay->setGameQuestion2("Can you help this robot go to level " + Sulo_Utilities::toString(target_) + "?",
+                                  NumbersWords::textWithNumber("help_robot_level_x", target_));
 }
 
 bool Sulo_Game_Elevator::touchBegan(engine::Touch*) { return true; }

@@ -80,12 +80,9 @@ Sulo_Game_Knock_Door::Sulo_Game_Knock_Door() : DoorGame(kGameId, {kOpenAfter, tr
 
 void Sulo_Game_Knock_Door::onEnter() {
     DoorGame::onEnter();
-    if (GameOverlay* overlay = getOverlay()) {
-        const std::string number = Sulo_Utilities::toString(asked_);
-        overlay->setGameQuestion2("Knock on door number " + number + ".",
-                                  Sulo_Utilities::replaceStringWithStringFromString(
-                                      "XXXX", number, Sulo_Utilities::localizedString("knock_door_x")));
-    }
+    if (GameOverlay* overlay = getOverlay())
+        overlay->setGameQuestion2("Knock on door number " + Sulo_Utilities::toString(asked_) + ".",
+                                  NumbersWords::textWithNumber("knock_door_x", asked_));
 }
 
 void Sulo_Game_Knock_Door::startGameSound(float) { prompt().ask(question(), [this] { finishGameSound(0); }); }
