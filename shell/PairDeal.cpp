@@ -30,3 +30,18 @@ std::vector<PairDeal::Slot> PairDeal::slots(const std::vector<int>& pictures, in
     }
     return dealt;
 }
+
+std::vector<int> PairDeal::inRows(const std::vector<int>& pictures, int perRow, const std::function<int()>& place) {
+    if (perRow <= 0) return {};
+    const int cards = 2 * static_cast<int>(pictures.size());
+    const int rows = (cards + perRow - 1) / perRow;
+    std::vector<int> dealt(static_cast<size_t>(rows * perRow), 0);
+    for (int row = 0; row < rows; ++row) {
+        FreeSlots free(perRow);
+        for (int k = row * perRow; k < std::min(cards, (row + 1) * perRow); ++k) {
+            const int slot = row * perRow + free.take(place, "PairDeal rows");
+            dealt[static_cast<size_t>(slot)] = pictures[static_cast<size_t>(k) % pictures.size()];
+        }
+    }
+    return dealt;
+}

@@ -5,6 +5,8 @@
 #include "sets/party/games/Talo_Game_Biggest_Smallest.h"
 #include "sets/party/games/Talo_Game_How_Many.h"
 #include "sets/party/games/Talo_Game_How_Old.h"
+#include "sets/party/games/Talo_Game_Memory.h"
+#include "sets/party/games/Talo_Game_Similar_Gifts.h"
 #include "sets/party/games/Talo_Game_Take_Picture.h"
 #include "sets/party/games/Talo_Game_Touch_Balloons.h"
 #include "sets/party/games/Talo_Game_Youngest_Oldest.h"
@@ -25,9 +27,11 @@ const std::vector<Row>& games() {
         {Talo_Game_Biggest_Smallest::kGameId, &Talo_Game_Biggest_Smallest::scene},
         {Talo_Game_How_Old::kGameId, &Talo_Game_How_Old::scene},
         {Talo_Game_Touch_Balloons::kGameId, &Talo_Game_Touch_Balloons::scene},
+        {Talo_Game_Similar_Gifts::kGameId, &Talo_Game_Similar_Gifts::scene},
         {Talo_Game_How_Many::kGameId, &Talo_Game_How_Many::scene},
         {Talo_Game_Take_Picture::kGameId, &Talo_Game_Take_Picture::scene},
         {Talo_Game_Youngest_Oldest::kGameId, &Talo_Game_Youngest_Oldest::scene},
+        {Talo_Game_Memory::kGameId, &Talo_Game_Memory::scene},
     };
     return rows;
 }
