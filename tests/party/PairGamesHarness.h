@@ -35,11 +35,10 @@ protected:
             engine::TextureCache::shared().addVirtual(back, kCardSize);
     }
 
+    // Heard from the show on.
     template <class Game>
     Game* play(const std::vector<uint32_t>& draws) {
-        engine::Random::clearScripts();
-        engine::Random::scriptArc4(draws);
-        Game* game = showUnderOverlay(Game::create(), Talo_Game::profile());
+        Game* game = playScripted<Game>(draws, Talo_Game::profile());
         audio().clearRecord();
         return game;
     }
