@@ -5,6 +5,7 @@
 #include "engine/Label.h"
 #include "engine/Random.h"
 #include "shell/AssetNames.h"
+#include "shell/DrawAgain.h"
 #include "PairGamesHarness.h"
 
 namespace {
@@ -69,6 +70,18 @@ TEST_F(PartyMemory, SixDifferentValuesEachOnTwoCardsNeverTwiceInOneRow) {
             EXPECT_LE(v, 9);
         }
     }
+}
+
+TEST_F(PartyMemory, AStreamThatOnlyGivesTheHalvesFourAndFiveStillDealsTheBoard) {
+    // Values 1 to 6, then every place draw halves to 4 or 5: each place gives up after its
+    // bounded tries and takes the lowest free one of its row.
+    std::vector<uint32_t> draws = {0, 1, 2, 3, 4, 5};
+    draws.resize(draws.size() + 12 * DrawAgain::kMostDraws, 9);
+    logs().clear();
+    Game* game = play<Game>(draws);
+    EXPECT_EQ(Random::scriptedArc4Remaining(), 0u);
+    EXPECT_EQ(values(game->getTurns()), (std::vector<int>{1, 2, 3, 4, 5, 6, 1, 2, 3, 4, 5, 6}));
+    EXPECT_EQ(logs().count("no fitting draw"), 12u);
 }
 
 TEST_F(PartyMemory, ColourNineShowsThePictureOfTenOutsideEnglishAndSaysColourNineInEveryLanguage) {

@@ -23,6 +23,19 @@ constexpr int kColourWithoutPicture = 9;
 // (arc4random() % 12) / 2: the results 4 and 5 are no place of a row and are drawn again.
 int drawPlace() { return Remainder::of(engine::Random::arc4random(), 3 * PartyPairBoard::kPerRow) / 2; }
 
+// Face down, turned on the tap and named; a pair earns no praise voice.
+PairTurnsRules turnRules(bool numbers) {
+    PairTurnsRules r;
+    r.what = "Talo game 18";
+    r.face = [numbers](int v) { return Talo_Game_Memory::face(numbers, v); };
+    r.back = kTurnedBack;
+    r.name = [numbers](int v) { return Talo_Game_Memory::name(numbers, v); };
+    r.pairSound = PairTurnsRules::PairSound::EveryPair;
+    r.praise = PairTurnsRules::kNoFeedback;
+    r.correction = PairTurnsRules::kAtOnce;
+    return r;
+}
+
 }  // namespace
 
 engine::Scene* Talo_Game_Memory::scene() { return sceneOf<Talo_Game_Memory, Talo_Game>(); }
@@ -44,17 +57,7 @@ Talo_Game_Memory::Talo_Game_Memory()
     : OverlayGame(SetId::Party, kGameId),
       // The stored kind is the last play's: number cards on a fresh install, then colours.
       numbers_(!AlternatingChoice::take(kTypeKey)),
-      turns_(this, [this] {
-          PairTurnsRules r;
-          r.what = "Talo game 18";
-          r.face = [numbers = numbers_](int v) { return face(numbers, v); };
-          r.back = kTurnedBack;
-          r.name = [numbers = numbers_](int v) { return name(numbers, v); };
-          r.pairSound = PairTurnsRules::PairSound::EveryPair;
-          r.praise = PairTurnsRules::kNoFeedback;
-          r.correction = PairTurnsRules::kAtOnce;
-          return r;
-      }()) {
+      turns_(this, turnRules(numbers_)) {
     PartyPairBoard::lay(this, turns_, PartyPairBoard::deal(kValues, &drawPlace), [this](int) {
         return MenuItemSpriteScale::itemWithFiles(kBack, kBack, this, &Talo_Game_Memory::btnTappedCard);
     });
