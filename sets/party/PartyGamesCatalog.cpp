@@ -6,6 +6,7 @@
 #include "sets/party/games/Talo_Game_How_Many.h"
 #include "sets/party/games/Talo_Game_How_Old.h"
 #include "sets/party/games/Talo_Game_Memory.h"
+#include "sets/party/games/Talo_Game_Music.h"
 #include "sets/party/games/Talo_Game_Similar_Gifts.h"
 #include "sets/party/games/Talo_Game_Take_Picture.h"
 #include "sets/party/games/Talo_Game_Touch_Balloons.h"
@@ -31,6 +32,7 @@ const std::vector<Row>& games() {
         {Talo_Game_How_Many::kGameId, &Talo_Game_How_Many::scene},
         {Talo_Game_Take_Picture::kGameId, &Talo_Game_Take_Picture::scene},
         {Talo_Game_Youngest_Oldest::kGameId, &Talo_Game_Youngest_Oldest::scene},
+        {Talo_Game_Music::kGameId, &Talo_Game_Music::scene},
         {Talo_Game_Memory::kGameId, &Talo_Game_Memory::scene},
     };
     return rows;

@@ -3,42 +3,32 @@
 #include <string>
 #include <vector>
 
-#include "engine/MenuItem.h"
-#include "engine/Random.h"
 #include "engine/Sprite.h"
 #include "engine/Texture2D.h"
-#include "engine/TextureCache.h"
-#include "sets/party/Talo_Game.h"
 #include "sets/party/games/Talo_Game_Memory.h"
 #include "sets/party/games/Talo_Game_Similar_Gifts.h"
-#include "shell/OverlayHarness.h"
 #include "shell/PairTurns.h"
+#include "PartyGameHarness.h"
 
 namespace testing_support {
 
 // The party's two pair games under a recording party overlay, every picture they show known to
 // the texture cache, made after their draws are scripted.
-class PairGamesHarness : public OverlayHarness {
+class PairGamesHarness : public PartyGameHarness {
 protected:
     static constexpr engine::Size kCardSize{120, 150};
 
     void SetUp() override {
-        OverlayHarness::SetUp();
-        for (int n = 1; n <= 10; ++n) {
-            for (const std::string& name :
-                 {"s_ckid-" + std::to_string(n) + ".png", "bowl-" + std::to_string(n) + ".png",
-                  "s_gift" + std::to_string(n) + ".png", "Talo_memory-" + std::to_string(n) + ".png",
-                  "Talo_mem-" + std::to_string(n) + ".png"})
-                engine::TextureCache::shared().addVirtual(name, kCardSize);
-        }
-        for (const char* back : {"memory-back.png", "Talo_memory-back.png"})
-            engine::TextureCache::shared().addVirtual(back, kCardSize);
+        PartyGameHarness::SetUp();
+        for (const char* before : {"s_ckid-", "bowl-", "s_gift", "Talo_memory-", "Talo_mem-"})
+            numberedPictures(before, 1, 10, ".png", kCardSize);
+        pictures({"memory-back.png", "Talo_memory-back.png"}, kCardSize);
     }
 
-    // Heard from the show on.
+    // What is played is recorded from the show on.
     template <class Game>
     Game* play(const std::vector<uint32_t>& draws) {
-        Game* game = playScripted<Game>(draws, Talo_Game::profile());
+        Game* game = PartyGameHarness::play<Game>(draws);
         audio().clearRecord();
         return game;
     }
@@ -83,24 +73,9 @@ protected:
         }
     }
 
-    static std::string pictureOf(MenuItemSpriteScale* card, bool pressed = false) {
-        auto* sprite = dynamic_cast<engine::Sprite*>(pressed ? card->getSelectedImage() : card->getNormalImage());
-        return sprite && sprite->getTexture() ? sprite->getTexture()->getName() : std::string();
-    }
+    // The picture a card shows while pressed.
+    static std::string pressedPictureOf(MenuItemSpriteScale* card) { return pictureOf(card->getSelectedImage()); }
 
-    // The overlay's voices by kind, every other sound by name.
-    static std::string kindOf(const std::string& sound) {
-        const size_t plain = sound.size() > 3 && sound[2] == '_' ? 3 : 0;  // past a language's "fr_"
-        if (sound.compare(plain, 8, "correct_") == 0) return "praise";
-        if (sound.compare(plain, 6, "wrong_") == 0) return "correction";
-        if (sound.rfind("happy", 0) == 0) return "cheer";
-        return sound;
-    }
-    std::vector<std::string> sounds() {
-        std::vector<std::string> kinds;
-        for (const std::string& s : effects()) kinds.push_back(kindOf(s));
-        return kinds;
-    }
     // Taps the card and returns what it played.
     std::vector<std::string> tapCard(MenuItemSpriteScale* card) {
         audio().clearRecord();

@@ -65,7 +65,7 @@ TEST_F(PairTurnsOverBothGames, TheFirstCardWobblesAndASecondTapOnItDoesNothingNo
         EXPECT_FLOAT_EQ(first->getRotation(), -5);
         if (g.face) {
             EXPECT_EQ(pictureOf(first), g.face(3));
-            EXPECT_EQ(pictureOf(first, true), g.face(3));
+            EXPECT_EQ(pressedPictureOf(first), g.face(3));
         }
         // −5°, then 10° each way every 0.15 s, for ever.
         for (int swing = 0; swing < 6; ++swing) {
@@ -135,7 +135,7 @@ TEST_F(PairTurnsOverBothGames, AMismatchLocksEveryTapForAMomentThenBothCardsCanB
         EXPECT_FALSE(turns.isBusy());
         if (g.face) {
             EXPECT_EQ(pictureOf(one), "Talo_memory-back.png");
-            EXPECT_EQ(pictureOf(two, true), "Talo_memory-back.png");
+            EXPECT_EQ(pressedPictureOf(two), "Talo_memory-back.png");
         }
         EXPECT_EQ(tapCard(two), g.chooseSounds(2));
         EXPECT_EQ(turns.firstValue(), 2);

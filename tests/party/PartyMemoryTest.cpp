@@ -39,10 +39,10 @@ TEST_F(PartyMemory, NumberAndColourCardsAlternateFromPlayToPlayAFreshStoreShowin
         EXPECT_EQ(store().getBool("game_memory_type"), r.numbers);
         MenuItemSpriteScale* card = cardsOf(game->getTurns(), 3)[1];
         EXPECT_EQ(pictureOf(card), "memory-back.png");
-        EXPECT_EQ(pictureOf(card, true), "memory-back.png");
+        EXPECT_EQ(pressedPictureOf(card), "memory-back.png");
         EXPECT_EQ(choose(card), (Strings{"cardflip.mp3", r.sound}));
         EXPECT_EQ(pictureOf(card), r.face);
-        EXPECT_EQ(pictureOf(card, true), r.face);
+        EXPECT_EQ(pressedPictureOf(card), r.face);
     }
 }
 

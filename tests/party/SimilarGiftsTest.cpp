@@ -99,7 +99,7 @@ TEST_F(SimilarGifts, ScriptedDrawsLayTheBoardRowByRowFromTheTopLeft) {
             EXPECT_EQ(card->getPosition(), Vec2(w.columns[k % 4], w.rows[k / 4]));
             EXPECT_FLOAT_EQ(card->getScale(), 0.7f);
             EXPECT_EQ(pictureOf(card), "s_gift" + std::to_string(card->getTag()) + ".png");
-            EXPECT_EQ(pictureOf(card, true), pictureOf(card));
+            EXPECT_EQ(pressedPictureOf(card), pictureOf(card));
             ASSERT_NE(card->getParent(), nullptr);
             EXPECT_EQ(card->getParent()->getChildrenCount(), 1u);
             EXPECT_EQ(card->getParent()->getParent(), game);
