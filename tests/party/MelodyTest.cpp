@@ -1,7 +1,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/Label.h"
 #include "engine/Menu.h"
 #include "sets/SetCatalog.h"
 #include "sets/party/games/Talo_Game_Music.h"
@@ -161,12 +160,7 @@ TEST_F(Melody, TheQuestionIsAskedHalfASecondAfterTheShowAndAgainByTheSpeaker) {
         SCOPED_TRACE(r.language);
         speak(r.language);
         play<Game>({});
-        ASSERT_EQ(questionLabels().size(), 1u);
-        EXPECT_EQ(questionLabels()[0]->getString(), r.text);
-        listen(1);
-        tapWhileListening(overlay()->getSpeakerButton());
-        listen(0.5);
-        expectHeard({{r.sound, 0.5}, {r.sound, 1.0}});
+        expectQuestion(r.text, r.sound);
     }
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Label.h"
 #include "engine/MenuItem.h"
 #include "engine/Random.h"
 #include "engine/Sprite.h"
@@ -98,6 +99,17 @@ protected:
         std::string out = "\nheard:";
         for (const Heard& h : heard) out += " " + h.sound + "@" + std::to_string(h.at);
         return out;
+    }
+
+    // The game just shown asks its one-sound question: its label, the sound half a second after
+    // the show and again at once from the speaker.
+    void expectQuestion(const std::string& text, const std::string& sound) {
+        ASSERT_EQ(questionLabels().size(), 1u);
+        EXPECT_EQ(questionLabels()[0]->getString(), text);
+        listen(1);
+        tapWhileListening(overlay()->getSpeakerButton());
+        listen(0.5);
+        expectHeard({{sound, 0.5}, {sound, 1.0}});
     }
 
     static std::vector<engine::MenuItem*> rightItems(const TapAnswers& answers) {

@@ -2,7 +2,6 @@
 #include <vector>
 
 #include "engine/KeyValueStore.h"
-#include "engine/Label.h"
 #include "engine/Random.h"
 #include "shell/AssetNames.h"
 #include "shell/DrawAgain.h"
@@ -173,15 +172,7 @@ TEST_F(PartyMemory, TheQuestionIsAskedHalfASecondAfterTheShowAndAgainByTheSpeake
         SCOPED_TRACE(r.language);
         speak(r.language);
         play<Game>(plainDeal(true));
-        ASSERT_EQ(questionLabels().size(), 1u);
-        EXPECT_EQ(questionLabels()[0]->getString(), r.text);
-        seconds(0.45);
-        EXPECT_TRUE(effects().empty());
-        seconds(0.1);
-        EXPECT_EQ(effects(), Strings{r.sound});
-        tapNode(overlay()->getSpeakerButton());
-        seconds(1);
-        EXPECT_EQ(effects(), (Strings{r.sound, r.sound}));
+        expectQuestion(r.text, r.sound);
     }
 }
 
