@@ -12,6 +12,10 @@ constexpr float kNearCentreDivisor = 2.5f;
 
 engine::Action* eased(engine::ActionInterval* action) { return engine::EaseOut::create(action, PieceDrag::kEaseRate); }
 
+engine::Action* paced(const DragStep& step, engine::ActionInterval* action) {
+    return step.eased ? eased(action) : action;
+}
+
 }  // namespace
 
 bool PieceDrag::nearCentre(const engine::Sprite& piece, const engine::Vec2& p) {
@@ -113,20 +117,30 @@ void PieceDrag::ended(const engine::Vec2& p, int finger) {
 }
 
 void PieceDrag::cancelled(const engine::Vec2& p, int finger) {
-    if (rules_.choices.cancel == DragChoices::Cancel::Release)
-        ended(p, finger);
-    else if (holds(finger))
-        held_ = nullptr;
+    switch (rules_.choices.cancel) {
+        case DragChoices::Cancel::Release:
+            ended(p, finger);
+            return;
+        case DragChoices::Cancel::LetGo:
+            if (holds(finger)) held_ = nullptr;
+            return;
+        case DragChoices::Cancel::Miss:
+            if (!holds(finger)) return;
+            DragPiece* piece = held_;
+            held_ = nullptr;
+            wrongDrop(piece, p);
+            return;
+    }
 }
 
 void PieceDrag::rightDrop(DragPiece* piece, const engine::Vec2& landing) {
     for (const DragStep& step : rules_.rightDrop) {
         switch (step.kind) {
             case DragStep::Kind::MoveToLanding:
-                piece->runAction(eased(engine::MoveTo::create(step.seconds, landing)));
+                piece->runAction(paced(step, engine::MoveTo::create(step.seconds, landing)));
                 break;
             case DragStep::Kind::ShrinkAway:
-                piece->runAction(eased(engine::ScaleTo::create(step.seconds, 0)));
+                piece->runAction(paced(step, engine::ScaleTo::create(step.seconds, 0)));
                 break;
             case DragStep::Kind::Effect:
                 engine::AudioEngine::shared().playEffect(step.effect);

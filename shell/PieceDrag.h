@@ -17,7 +17,7 @@ struct DragStep {
     enum class Kind {
         // An eased move onto the landing point.
         MoveToLanding,
-        // An eased shrink to nothing where the piece is.
+        // A shrink to nothing where the piece is.
         ShrinkAway,
         // The named effect.
         Effect,
@@ -29,9 +29,12 @@ struct DragStep {
     Kind kind;
     float seconds = 0;
     const char* effect = nullptr;
+    // A move or a shrink eases out (PieceDrag::kEaseRate); otherwise it runs at an even pace.
+    bool eased = true;
 
     static DragStep move(float seconds) { return {Kind::MoveToLanding, seconds, nullptr}; }
     static DragStep shrink(float seconds) { return {Kind::ShrinkAway, seconds, nullptr}; }
+    static DragStep plainShrink(float seconds) { return {Kind::ShrinkAway, seconds, nullptr, false}; }
     static DragStep sound(const char* effect) { return {Kind::Effect, 0, effect}; }
     static DragStep pieceSound() { return {Kind::PieceSound, 0, nullptr}; }
     static DragStep praise() { return {Kind::Praise, 0, nullptr}; }
@@ -61,6 +64,8 @@ struct DragChoices {
         Release,
         // Let go where it is, with no answer and no move.
         LetGo,
+        // Judged as a drop on no place: the piece goes home by the wrong-drop rule.
+        Miss,
     };
     struct WrongDrop {
         static constexpr float kHomeSeconds = 0.4f;

@@ -34,6 +34,9 @@ protected:
         GameHost* host = playLayer()->getHost();
         // The game's question may have a part still to come on the host; the timelines start from none.
         host->unschedule(&GameHost::playScheduledSound);
+        // The timelines are the host's alone: a game that draws as it plays (steam rising from a
+        // pot) would take their scripted draws.
+        host->removeAllChildren();
         return host;
     }
     ReactingKids& kids() { return playLayer()->getKids(); }
