@@ -27,6 +27,8 @@ protected:
     static constexpr engine::Size kPiece{80, 80};
     static constexpr engine::Size kEgg{100, 120};
     static constexpr engine::Size kArrange{100, 100};
+    // The sixth food picture is wide: its drop boxes reach past the next slot.
+    static constexpr engine::Size kWideArrange{500, 100};
 
     void SetUp() override {
         CookingGamesHarness::SetUp();
@@ -47,7 +49,8 @@ protected:
         addPieces("n", 1, 2);
         addFrame("bread.png", kPiece);
         for (const char* egg : {"egg1.png", "egg2.png", "egg3.png"}) addFrame(egg, kEgg);
-        for (int n = 1; n <= 6; ++n) addFrame("arrange" + std::to_string(n) + ".png", kArrange);
+        for (int n = 1; n <= 5; ++n) addFrame("arrange" + std::to_string(n) + ".png", kArrange);
+        addFrame("arrange6.png", kWideArrange);
         speak("en");
     }
 
