@@ -76,6 +76,17 @@ const DragRules kLetGoAndSwap{&PieceDrag::nearCentre,
                               {DragChoices::SecondFinger::Declined, DragChoices::StartPoint::Kept, std::nullopt,
                                {std::nullopt, false, 0.15f}, DragChoices::Cancel::LetGo, false}};
 
+// A cancel is judged as a drop on no place; a right drop shrinks the piece at an even pace.
+const DragRules kMissAndPlainShrink{&PieceDrag::nearCentre,
+                                    100,
+                                    DragRules::WrongWhen::Always,
+                                    {DragStep::praise(), DragStep::plainShrink(0.3f)},
+                                    0,
+                                    true,
+                                    {DragChoices::SecondFinger::Declined, DragChoices::StartPoint::Kept, 1.5f,
+                                     {1.0f, true, DragChoices::WrongDrop::kHomeSeconds}, DragChoices::Cancel::Miss,
+                                     true}};
+
 struct PieceAt {
     Vec2 start;
     Vec2 target;
@@ -653,6 +664,45 @@ TEST_F(DragHarness, ACancelLetsThePieceGoWhereItIsAndADropThatDoesNotPlaceLeaves
     EXPECT_TRUE(piece->draggable);
     EXPECT_EQ(game->drag().placed(), 0);
     EXPECT_EQ(sparkles(), 0);
+}
+
+TEST_F(DragHarness, ACancelJudgedAsAMissSendsThePieceHomeWithTheCorrectionEvenOnItsPlace) {
+    nextSetUp.rules = &kMissAndPlainShrink;
+    PieceDragGame* game = showGame();
+    DragPiece* piece = game->piece(0);
+    press(1, piece->getPosition());
+    moveTo(1, piece->targetPoint);
+    seconds(0.1);
+    touchCancel(1);
+    frames(1);
+    EXPECT_EQ(game->drag().held(), nullptr);
+    EXPECT_EQ(game->drag().placed(), 0);
+    EXPECT_EQ(wrongSounds(), 1);
+    seconds(0.5);
+    expectAt(piece, kPieces[0].start);
+    EXPECT_FLOAT_EQ(piece->getScale(), 1.0f);
+    EXPECT_TRUE(piece->draggable);
+    // Another finger's cancel leaves a held piece alone.
+    press(1, piece->getPosition());
+    touchBegin(2, designToWindow(Vec2(576, 560)));
+    touchCancel(2);
+    frames(1);
+    EXPECT_EQ(game->drag().held(), piece);
+    release(1);
+}
+
+TEST_F(DragHarness, APlainShrinkRunsAtAnEvenPace) {
+    nextSetUp.rules = &kMissAndPlainShrink;
+    PieceDragGame* game = showGame();
+    DragPiece* piece = game->piece(1);
+    dropAt(piece, piece->targetPoint);
+    const float lifted = piece->getScale();
+    seconds(0.15);
+    // Half way through an even shrink; an eased one would be past 70 % of it.
+    EXPECT_NEAR(piece->getScale(), lifted / 2, 0.06f);
+    seconds(0.15);
+    EXPECT_FLOAT_EQ(piece->getScale(), 0);
+    expectAt(piece, piece->targetPoint);
 }
 
 }  // namespace
