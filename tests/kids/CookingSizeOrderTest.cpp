@@ -11,6 +11,7 @@
 #include "sets/cooking/Orvi_Game6.h"
 #include "sets/cooking/Orvi_Game7.h"
 #include "sets/cooking/Orvi_SizeOrderGame.h"
+#include "shell/DrawAgain.h"
 
 namespace {
 
@@ -34,13 +35,6 @@ protected:
     }
 
     bool won() { return playLayer()->getHost()->isFinished(); }
-
-    // Holds the piece by its middle and lets go with its middle at `to`.
-    void dropOn(DragPiece* piece, const Vec2& to, const Vec2& grip = {0, 0}) {
-        press(1, piece->getPosition() + grip);
-        moveTo(1, to + grip);
-        release(1);
-    }
 };
 
 TEST_F(CookingSizeOrder, BothGamesShowFiveSizesOfOnePictureInTheDrawnOrder) {
@@ -104,6 +98,15 @@ TEST_F(CookingSizeOrder, ARowDrawnInOrderHasItsFirstAndThirdPiecesExchangedAndOn
     // A row out of order stays as drawn.
     Orvi_SizeOrderGame* game = showRow(6, {1, 0, 2, 3, 4});
     for (int k = 0; k < 5; ++k) expectAt(pieceOf(game, k), slot(k));
+}
+
+TEST_F(CookingSizeOrder, AStreamThatRepeatsOneSizeEndsOnTheSmallestFreeOnes) {
+    // The first piece takes size 0; each later one gives up on the repeated 0 after its tries.
+    std::vector<uint32_t> draws(2 + 4 * DrawAgain::kMostDraws, 0);
+    auto* game = showGame<Orvi_SizeOrderGame>(7, draws);
+    ASSERT_NE(game, nullptr);
+    for (int k = 0; k < 5; ++k) EXPECT_FLOAT_EQ(pieceOf(game, k)->getScale(), kSizes[k]);
+    EXPECT_TRUE(logs().contains("arrange sizes"));
 }
 
 // ---- The swap rule ---------------------------------------------------------------------------

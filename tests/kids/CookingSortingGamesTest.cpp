@@ -311,31 +311,45 @@ TEST_F(CookingSorting, AStreamThatOnlyHitsTakenSlotsGivesEachLaterPieceTheLowest
     EXPECT_TRUE(logs().contains("sorting slots"));
 }
 
-// ---- Game 12: the finger, not the food --------------------------------------------------------
+TEST_F(CookingSorting, AStreamThatNeverGivesTheOtherBerryEndsOnIt) {
+    store().setInt(Orvi_Game17::kLastBerryKey, Orvi_Game17::kBlueberries);
+    // Blueberries every time, then the slots.
+    std::vector<uint32_t> draws(DrawAgain::kMostDraws, 0);
+    for (uint32_t slot = 0; slot < 11; ++slot) draws.push_back(slot);
+    auto* game = showGame<Orvi_Game17>(17, draws);
+    ASSERT_NE(game, nullptr);
+    EXPECT_EQ(game->getBerry(), Orvi_Game17::kStrawberries);
+    EXPECT_TRUE(logs().contains("cereal berries"));
+}
 
-TEST_F(CookingSorting, Game12CountsAFoodDroppedByItsEdgeWithTheFingerInsideTheFridgesBox) {
+// ---- Where a right drop is judged -------------------------------------------------------------
+
+TEST_F(CookingSorting, TheFridgeJudgesTheFingerAndThePopTheSlicesCentre) {
     struct Case {
         const char* what;
-        // Where the food is held from its centre, and where its centre is let go.
+        int game;
+        int piece;
+        // Where the piece is held from its centre, and where its centre is let go.
         Vec2 grip;
         Vec2 centre;
         bool counts;
     };
-    // The fridge's box spans x 442 to 710 and y −20 to 520.
+    // The fridge's box spans x 442 to 710 and y −20 to 520; the pop's x 455.4 to 696.6 and y
+    // 187 to 529.
     const Case cases[] = {
-        {"finger inside, picture's centre left of the box", {35, 0}, {420, 300}, true},
-        {"finger inside, picture's centre above the box", {0, -35}, {576, 540}, true},
-        {"picture's centre inside, finger left of the box", {-35, 0}, {460, 300}, false},
-        {"finger on the box's edge", {0, 0}, {442, 300}, true},
+        {"fridge: finger inside, food's centre left of the box", 12, 4, {35, 0}, {420, 300}, true},
+        {"fridge: finger inside, food's centre above the box", 12, 4, {0, -35}, {576, 540}, true},
+        {"fridge: food's centre inside, finger left of the box", 12, 4, {-35, 0}, {460, 300}, false},
+        {"fridge: finger on the box's edge", 12, 4, {0, 0}, {442, 300}, true},
+        {"pop: slice's centre inside, finger left of the box", 15, 4, {-38, 0}, {460, 300}, true},
+        {"pop: slice's centre inside, finger below the box", 15, 4, {0, -38}, {576, 190}, true},
+        {"pop: finger inside, slice's centre right of the box", 15, 4, {-38, 0}, {700, 300}, false},
+        {"pop: finger inside, slice's centre above the box", 15, 4, {0, -38}, {576, 530}, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        auto* game = showSorting(12);
-        DragPiece* food = pieceOf(game, 4);
-        const Vec2 home = food->getPosition();
-        press(1, home + c.grip);
-        moveTo(1, c.centre + c.grip);
-        release(1);
+        Orvi_SortingGame* game = showSorting(c.game);
+        dropOn(pieceOf(game, c.piece), c.centre, c.grip);
         EXPECT_EQ(game->drag().placed(), c.counts ? 1 : 0);
         EXPECT_EQ(wrongSounds(), c.counts ? 0 : 1);
     }
@@ -552,32 +566,6 @@ TEST_F(CookingFruitPop, OnlyTheThreeSlicesOfTheDrawnFruitCountAndStayWhereDroppe
         EXPECT_EQ(count("pop.mp3"), 3);
         EXPECT_TRUE(game->isFinished());
         EXPECT_TRUE(playLayer()->getHost()->isFinished());
-    }
-}
-
-TEST_F(CookingFruitPop, ASliceCountsByItsCentreInTheBoxAroundThePopWhereverTheFingerIs) {
-    struct Case {
-        const char* what;
-        Vec2 grip;
-        Vec2 centre;
-        bool counts;
-    };
-    // The box spans x 455.4 to 696.6 and y 187 to 529.
-    const Case cases[] = {
-        {"centre inside, finger outside left", {-38, 0}, {460, 300}, true},
-        {"centre inside, finger outside below", {0, -38}, {576, 190}, true},
-        {"finger inside, centre outside right", {-38, 0}, {700, 300}, false},
-        {"finger inside, centre outside above", {0, -38}, {576, 530}, false},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        Orvi_Game15* game = showPop();
-        DragPiece* slice = pieceOf(game, 4);
-        press(1, slice->getPosition() + c.grip);
-        moveTo(1, c.centre + c.grip);
-        release(1);
-        EXPECT_EQ(game->drag().placed(), c.counts ? 1 : 0);
-        EXPECT_EQ(wrongSounds(), c.counts ? 0 : 1);
     }
 }
 

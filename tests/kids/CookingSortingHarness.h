@@ -65,13 +65,15 @@ protected:
         EXPECT_NEAR(node->getPositionY(), at.y, 0.01f);
     }
 
-    // The finger down on the piece's centre, moved by `by`, then up.
-    void dragBy(engine::Node* piece, const engine::Vec2& by) {
-        const engine::Vec2 from = piece->getPosition();
-        press(1, from);
-        moveTo(1, from + by);
+    // Holds the piece at grip from its centre and lets go with its centre at `to`.
+    void dropOn(engine::Node* piece, const engine::Vec2& to, const engine::Vec2& grip = {0, 0}) {
+        press(1, piece->getPosition() + grip);
+        moveTo(1, to + grip);
         release(1);
     }
+
+    // The finger down on the piece's centre, moved by `by`, then up.
+    void dragBy(engine::Node* piece, const engine::Vec2& by) { dropOn(piece, piece->getPosition() + by); }
 };
 
 }  // namespace testing_support
