@@ -12,7 +12,7 @@
 #include "sets/letters/Vesk_MainMenu.h"
 #include "sets/numbers/NumbersCatalog.h"
 #include "sets/numbers/NumbersGamesCatalog.h"
-#include "sets/numbers/Sulo_Game_Faster_Slower.h"
+#include "sets/numbers/games/Sulo_Game_Faster_Slower.h"
 #include "sets/party/PartyCatalog.h"
 #include "sets/party/PartyGamesCatalog.h"
 #include "shell/SetRegistry.h"

@@ -9,8 +9,12 @@ constexpr int kWiggleTag = 0x5767;  // lets a restart find the wiggle already ru
 }
 
 void Wiggle::start(engine::Node* node, const Style& style) {
-    node->stopActionByTag(kWiggleTag);
     node->setRotation(style.tilt);
+    swing(node, style);
+}
+
+void Wiggle::swing(engine::Node* node, const Style& style) {
+    node->stopActionByTag(kWiggleTag);
     engine::Action* wiggle = engine::RepeatForever::create(engine::Sequence::create(
         engine::RotateBy::create(style.swingSeconds, -2 * style.tilt),
         engine::RotateBy::create(style.swingSeconds, 2 * style.tilt)));

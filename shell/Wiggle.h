@@ -19,4 +19,7 @@ public:
     static constexpr Style kQuick{-5, 0.15f};
 
     static void start(engine::Node* node, const Style& style);
+    // The same swings from the rotation the node has now, without the tilt (a piece that shakes
+    // along with a tilted one).
+    static void swing(engine::Node* node, const Style& style);
 };

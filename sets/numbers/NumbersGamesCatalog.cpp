@@ -6,10 +6,14 @@
 #include "sets/numbers/games/Sulo_Game_Catch_Flying.h"
 #include "sets/numbers/games/Sulo_Game_Connect_Dots.h"
 #include "sets/numbers/games/Sulo_Game_Elevator.h"
+#include "sets/numbers/games/Sulo_Game_Faster_Slower.h"
+#include "sets/numbers/games/Sulo_Game_Group_Bigger.h"
 #include "sets/numbers/games/Sulo_Game_Knock_Door.h"
 #include "sets/numbers/games/Sulo_Game_Knock_Door_Levels.h"
+#include "sets/numbers/games/Sulo_Game_Set_Time.h"
 #include "sets/numbers/games/Sulo_Game_Trace_Number.h"
 #include "sets/numbers/games/Sulo_Game_Trace_Shape.h"
+#include "sets/numbers/games/Sulo_Game_Which_Heavier.h"
 #include "shell/SetRegistry.h"
 
 namespace {
@@ -31,7 +35,11 @@ const std::vector<Row>& games() {
         {Sulo_Game_Connect_Dots::kGameId, &Sulo_Game_Connect_Dots::scene},
         {Sulo_Game_Bigger_Smaller::kGameId, &Sulo_Game_Bigger_Smaller::scene},
         {Sulo_Game_Trace_Shape::kGameId, &Sulo_Game_Trace_Shape::scene},
+        {Sulo_Game_Set_Time::kGameId, &Sulo_Game_Set_Time::scene},
+        {Sulo_Game_Which_Heavier::kGameId, &Sulo_Game_Which_Heavier::scene},
+        {Sulo_Game_Faster_Slower::kGameId, &Sulo_Game_Faster_Slower::scene},
         {Sulo_Game_Knock_Door_Levels::kGameId, &Sulo_Game_Knock_Door_Levels::scene},
+        {Sulo_Game_Group_Bigger::kGameId, &Sulo_Game_Group_Bigger::scene},
     };
     return rows;
 }

@@ -7,6 +7,7 @@
 #include "sets/numbers/games/Sulo_Game_Elevator.h"
 #include "sets/numbers/games/Sulo_Game_Knock_Door.h"
 #include "sets/numbers/games/Sulo_Game_Knock_Door_Levels.h"
+#include "sets/numbers/games/Sulo_Game_Set_Time.h"
 #include "NumbersGameHarness.h"
 
 namespace {
@@ -17,7 +18,9 @@ constexpr const char* kQuestionsTable = R"({
   "help_robot_level_x": {"fr": "Aide le robot à aller au niveau XXXX !"},
   "knock_door_x": {"fr": "Frappe à la porte numéro XXXX."},
   "knock_bottle_right": {"fr": "Frappe à la porte en bas à droite."},
-  "knock_bottom_right": {"fr": "not this key"}
+  "knock_bottom_right": {"fr": "not this key"},
+  "set_alarm_for_x": {"fr": "Règle le réveil sur XXXX !"},
+  "7_oclock": {"fr": "sept heures"}
 })";
 
 // One frame: two sounds a frame apart count as one time, as a timer fires on the first frame at
@@ -52,6 +55,7 @@ protected:
             case Sulo_Game_Catch_Flying::kGameId: play<Sulo_Game_Catch_Flying>(r.draws); break;
             case Sulo_Game_Elevator::kGameId: play<Sulo_Game_Elevator>(r.draws); break;
             case Sulo_Game_Knock_Door::kGameId: play<Sulo_Game_Knock_Door>(r.draws); break;
+            case Sulo_Game_Set_Time::kGameId: play<Sulo_Game_Set_Time>(r.draws); break;
             default: play<Sulo_Game_Knock_Door_Levels>(r.draws); break;
         }
     }
@@ -140,7 +144,14 @@ INSTANTIATE_TEST_SUITE_P(
         QuestionRow{"places, Spanish", 27, "sp", {5, 0}, "", "sp_touch.mp3", "sp_knock_bottom_right.mp3", 0.75},
         QuestionRow{"places, French", 27, "fr", {5, 0}, "Frappe à la porte en bas à droite.",
                     "fr_knock_bottom_right.mp3", "", 0},
-        QuestionRow{"places, Russian", 27, "ru", {3, 0}, "", "ru_knock_bottom_left.mp3", "", 0}),
+        QuestionRow{"places, Russian", 27, "ru", {3, 0}, "", "ru_knock_bottom_left.mp3", "", 0},
+        // 7 o'clock.
+        QuestionRow{"clock, English", 24, "en", {6}, "Can you set the alarm clock for 7 o'clock?", "game24-part1.mp3",
+                    "7oclock.mp3", 2.2},
+        QuestionRow{"clock, French", 24, "fr", {6}, "Règle le réveil sur sept heures !", "fr_set_alarm.mp3",
+                    "fr_7oclock.mp3", 1.7},
+        QuestionRow{"clock, Arabic", 24, "ar", {6}, "", "ar_set_alarm.mp3", "ar_7oclock.mp3", 1.52},
+        QuestionRow{"clock, no row", 24, "xx", {6}, "", "xx_set_alarm.mp3", "", 0}),
     [](const ::testing::TestParamInfo<QuestionRow>& info) {
         std::string name;
         for (const char* c = info.param.what; *c; ++c)

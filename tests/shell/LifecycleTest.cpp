@@ -7,7 +7,7 @@
 #include "sets/SetCatalog.h"
 #include "sets/cooking/Orvi_Game10.h"
 #include "sets/cooking/Orvi_Game3.h"
-#include "sets/numbers/Sulo_Game_Faster_Slower.h"
+#include "sets/numbers/games/Sulo_Game_Faster_Slower.h"
 #include "shell/AppLifecycle.h"
 #include "shell/StaticIds.h"
 #include "RecordingAudioBackend.h"

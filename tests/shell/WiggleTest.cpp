@@ -66,4 +66,22 @@ TEST_F(ShellWiggle, AStartAgainReplacesTheRunningWiggleAndNothingElse) {
     }
 }
 
+TEST_F(ShellWiggle, ASwingKeepsTheNodesOwnRotationAndSwingsAsTheTiltedOneDoes) {
+    engine::Node* tilted = shownNode();
+    engine::Node* along = engine::Node::create();
+    tilted->getParent()->addChild(along);
+    along->setRotation(-90);
+    Wiggle::start(tilted, Wiggle::kQuick);
+    Wiggle::swing(along, Wiggle::kQuick);
+    Wiggle::swing(along, Wiggle::kQuick);
+    EXPECT_FLOAT_EQ(along->getRotation(), -90);
+    EXPECT_EQ(along->numberOfRunningActions(), 1u) << "a second swing replaces the first";
+    for (int swing = 0; swing < 6; ++swing) {
+        frames(9);
+        const float off = swing % 2 == 0 ? 10.0f : 0.0f;
+        EXPECT_NEAR(tilted->getRotation(), -5 + off, 1e-3);
+        EXPECT_NEAR(along->getRotation(), -90 + off, 1e-3);
+    }
+}
+
 }  // namespace
