@@ -11,6 +11,7 @@
 #include "sets/numbers/games/Sulo_Game_Knock_Door.h"
 #include "sets/numbers/games/Sulo_Game_Knock_Door_Levels.h"
 #include "sets/numbers/games/Sulo_Game_Matching_Cards.h"
+#include "sets/numbers/games/Sulo_Game_Matching_Cards_Shadows.h"
 #include "sets/numbers/games/Sulo_Game_Set_Time.h"
 #include "sets/numbers/games/Sulo_Game_Trace_Number.h"
 #include "sets/numbers/games/Sulo_Game_Trace_Shape.h"
@@ -36,6 +37,7 @@ const std::vector<Row>& games() {
         {Sulo_Game_Connect_Dots::kGameId, &Sulo_Game_Connect_Dots::scene},
         {Sulo_Game_Bigger_Smaller::kGameId, &Sulo_Game_Bigger_Smaller::scene},
         {Sulo_Game_Matching_Cards::kGameId, &Sulo_Game_Matching_Cards::scene},
+        {Sulo_Game_Matching_Cards_Shadows::kGameId, &Sulo_Game_Matching_Cards_Shadows::scene},
         {Sulo_Game_Trace_Shape::kGameId, &Sulo_Game_Trace_Shape::scene},
         {Sulo_Game_Set_Time::kGameId, &Sulo_Game_Set_Time::scene},
         {Sulo_Game_Which_Heavier::kGameId, &Sulo_Game_Which_Heavier::scene},

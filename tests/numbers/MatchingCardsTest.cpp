@@ -11,6 +11,7 @@
 #include "engine/TouchDispatcher.h"
 #include "sets/numbers/NumbersPairGame.h"
 #include "sets/numbers/games/Sulo_Game_Matching_Cards.h"
+#include "sets/numbers/games/Sulo_Game_Matching_Cards_Shadows.h"
 #include "shell/Below.h"
 #include "shell/DrawAgain.h"
 #include "NumbersGameHarness.h"
@@ -20,12 +21,14 @@ namespace {
 using engine::Random;
 using engine::Vec2;
 using Numbers = Sulo_Game_Matching_Cards;
+using Shapes = Sulo_Game_Matching_Cards_Shadows;
 using Strings = std::vector<std::string>;
 
 constexpr double kFrame = 1.0 / 60;
 
 constexpr const char* kMatchingTable = R"({
-  "find_matching_numbers": {"fr": "Trouve les nombres pareils."}
+  "find_matching_numbers": {"fr": "Trouve les nombres pareils."},
+  "match_shape": {"fr": "Associe chaque forme et son ombre."}
 })";
 
 std::string named(const char* before, int n, const char* after) { return before + std::to_string(n) + after; }
@@ -56,6 +59,12 @@ const PairGame kGames[] = {
     {"numbers (14), French", Numbers::kGameId, "fr", "sq", "n", ".png",
      [](int n) { return Strings{"cardflip.mp3", named("fr_", n, ".mp3")}; }, 0.5, "Trouve les nombres pareils.",
      "fr_find_matching.mp3", "next 1"},
+    {"shapes (19), English", Shapes::kGameId, "en", "card", "card", "shad.png",
+     [](int n) { return Strings{"cardflip.mp3", named("card", n, ".mp3")}; }, 0.5,
+     "Match each shape and its silhouette.", "game19.mp3", "next 2"},
+    {"shapes (19), French", Shapes::kGameId, "fr", "card", "card", "shad.png",
+     [](int) { return Strings{"cardflip.mp3"}; }, 0.01, "Associe chaque forme et son ombre.",
+     "fr_match_shape_silouhette.mp3", "next 2"},
 };
 
 std::string leftPicture(const PairGame& g, int n) { return named(g.leftBefore, n, ".png"); }
@@ -87,7 +96,8 @@ protected:
     // The game shown in its language after its draws are scripted.
     NumbersPairGame* open(const PairGame& g, const std::vector<uint32_t>& draws = plainDeal()) {
         speak(g.language);
-        return play<Numbers>(draws);
+        if (g.id == Numbers::kGameId) return play<Numbers>(draws);
+        return play<Shapes>(draws);
     }
     // The same past its spoken question, the record started afresh.
     NumbersPairGame* start(const PairGame& g, const std::vector<uint32_t>& draws = plainDeal()) {

@@ -11,6 +11,7 @@
 #include "sets/numbers/games/Sulo_Game_Knock_Door.h"
 #include "sets/numbers/games/Sulo_Game_Knock_Door_Levels.h"
 #include "sets/numbers/games/Sulo_Game_Matching_Cards.h"
+#include "sets/numbers/games/Sulo_Game_Matching_Cards_Shadows.h"
 #include "sets/numbers/games/Sulo_Game_Trace_Number.h"
 #include "sets/numbers/games/Sulo_Game_Trace_Shape.h"
 #include "shell/KidsTitleMenu.h"
@@ -58,6 +59,7 @@ TEST_F(NumbersGamesChain, PlayOpensTheOnlyGameSwitchedOnUnderTheNumbersOverlayAn
         // A fresh store asks for the lower number.
         {8, &Sulo_MainMenu1::scene, &is<Sulo_Game_Bigger_Smaller>, "game8-2.mp3"},
         {14, &Sulo_MainMenu1::scene, &is<Sulo_Game_Matching_Cards>, "game14-2.mp3"},
+        {19, &Sulo_MainMenu2::scene, &is<Sulo_Game_Matching_Cards_Shadows>, "game19.mp3"},
         {20, &Sulo_MainMenu2::scene, &is<Sulo_Game_Trace_Shape>, "game20.mp3"},
         {27, &Sulo_MainMenu2::scene, &is<Sulo_Game_Knock_Door_Levels>, "game27.mp3"},
     };
