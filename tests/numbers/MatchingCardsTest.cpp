@@ -276,8 +276,14 @@ TEST_F(MatchingCards, EveryPlayDealsTheSameEightNumbersToBothBlocksEachInAnOrder
 }
 
 TEST_F(MatchingCards, AStreamThatNeverFitsStillDealsEightDifferentNumbersOnSixteenCells) {
-    const size_t enough = 1 + 7 * DrawAgain::kMostDraws + 2 * 8 * DrawAgain::kMostDraws;
-    NumbersPairGame* game = start(kGames[0], std::vector<uint32_t>(enough, 0));
+    // The first number and the first cell of each block fit at once; every later draw gives up.
+    const size_t enough = 1 + 7 * DrawAgain::kMostDraws + 2 * (1 + 7 * DrawAgain::kMostDraws);
+    logs().clear();
+    NumbersPairGame* game = open(kGames[0], std::vector<uint32_t>(enough, 0));
+    EXPECT_EQ(Random::scriptedArc4Remaining(), 0u);
+    // One line for each draw that gave up.
+    EXPECT_EQ(logs().count("PairDeal pictures"), 7u);
+    EXPECT_EQ(logs().count("Sulo game 14"), 14u);
     // Each number the lowest one still free, each on the lowest free cell of either block.
     EXPECT_EQ(block(game, false), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8}));
     EXPECT_EQ(block(game, true), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8}));
