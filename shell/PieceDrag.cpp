@@ -9,6 +9,8 @@
 namespace {
 
 constexpr float kNearCentreDivisor = 2.5f;
+// Marks the lift scale, so a lift that runs again replaces it.
+constexpr int kLiftActionTag = 0x11F7;
 
 engine::Action* eased(engine::ActionInterval* action) { return engine::EaseOut::create(action, PieceDrag::kEaseRate); }
 
@@ -28,12 +30,15 @@ bool PieceDrag::insideBox(const engine::Sprite& piece, const engine::Vec2& p) {
 
 namespace {
 
+// Inside a rectangle of the given size centred on the piece's position.
+bool insideCentred(const engine::Sprite& piece, const engine::Vec2& p, float width, float height) {
+    const engine::Vec2& at = piece.getPosition();
+    return engine::Rect(at.x - width / 2, at.y - height / 2, width, height).containsPoint(p);
+}
+
 bool insideUnscaled(const engine::Sprite& piece, const engine::Vec2& p, float grownBy) {
     const engine::Size& size = piece.getContentSize();
-    const engine::Vec2& at = piece.getPosition();
-    return engine::Rect(at.x - size.width / 2 - grownBy, at.y - size.height / 2 - grownBy, size.width + 2 * grownBy,
-                        size.height + 2 * grownBy)
-        .containsPoint(p);
+    return insideCentred(piece, p, size.width + 2 * grownBy, size.height + 2 * grownBy);
 }
 
 }  // namespace
@@ -44,7 +49,16 @@ bool PieceDrag::insideGrownPicture(const engine::Sprite& piece, const engine::Ve
     return insideUnscaled(piece, p, kGrownBy);
 }
 
+DragRules::PickUpTest PieceDrag::insidePictureTimes(float factor) {
+    return [factor](const engine::Sprite& piece, const engine::Vec2& p) {
+        const engine::Size& size = piece.getContentSize();
+        return insideCentred(piece, p, factor * size.width, factor * size.height);
+    };
+}
+
 void PieceDrag::Player::passing(DragPiece*, const engine::Vec2&) {}
+
+void PieceDrag::Player::released(PieceDrag& drag, DragPiece* piece, const engine::Vec2& end) { drag.judge(piece, end); }
 
 std::optional<engine::Vec2> PieceDrag::Player::landing(const PieceDrag& drag, DragPiece* piece, const engine::Vec2&) {
     return drag.onTarget(*piece);
@@ -80,40 +94,53 @@ std::optional<engine::Vec2> PieceDrag::onTarget(const DragPiece& piece) const {
 DragPiece* PieceDrag::pieceAt(const engine::Vec2& p) {
     for (const engine::RefPtr<DragPiece>& piece : pieces_) {
         player_.passing(piece.get(), p);
-        if (piece->draggable && rules_.pickUp(*piece, p)) return piece.get();
+        if (piece->draggable && inReach(*piece) && rules_.pickUp(*piece, p)) return piece.get();
     }
     return nullptr;
 }
 
+bool PieceDrag::inReach(const DragPiece& piece) const {
+    return rules_.choices.busy == DragChoices::Busy::Taken || piece.numberOfRunningActions() == 0;
+}
+
 bool PieceDrag::began(const engine::Vec2& p, int finger) {
-    if (won_ && rules_.closesWhenWon) return false;
+    if (isClosed()) return false;
     if (held_ && rules_.choices.secondFinger == DragChoices::SecondFinger::Declined) return false;
     DragPiece* piece = pieceAt(p);
-    if (!piece) return false;
+    if (!piece) return rules_.choices.miss == DragChoices::Miss::Claimed;
     held_ = piece;
     heldFinger_ = finger;
     touchStart_ = p;
     // A piece still sliding home would otherwise be pulled away from the finger until it arrives.
     piece->stopAllActions();
-    if (engine::Node* game = piece->getParent()) game->reorderChild(piece, kLiftZ);
+    ++lifts_;
+    if (engine::Node* game = piece->getParent())
+        game->reorderChild(piece, rules_.choices.lift == DragChoices::Lift::Top ? kLiftZ : lifts_);
     if (rules_.choices.startPoint == DragChoices::StartPoint::TakenFrom) piece->startPoint = piece->getPosition();
     grabOffset_ = p - piece->getPosition();
-    if (rules_.choices.liftScale) piece->runAction(engine::ScaleTo::create(kResizeSeconds, *rules_.choices.liftScale));
+    if (rules_.choices.grow == DragChoices::Grow::WhenTaken) grow(piece);
     return true;
 }
 
+void PieceDrag::grow(DragPiece* piece) {
+    if (!rules_.choices.liftScale) return;
+    piece->stopActionByTag(kLiftActionTag);
+    engine::Action* lift = engine::ScaleTo::create(rules_.choices.liftSeconds, *rules_.choices.liftScale);
+    lift->setTag(kLiftActionTag);
+    piece->runAction(lift);
+}
+
 void PieceDrag::moved(const engine::Vec2& p, int finger) {
-    if (holds(finger)) held_->setPosition(p - grabOffset_);
+    if (!holds(finger)) return;
+    held_->setPosition(p - grabOffset_);
+    if (rules_.choices.grow == DragChoices::Grow::AtEveryMove) grow(held_);
 }
 
 void PieceDrag::ended(const engine::Vec2& p, int finger) {
     if (!holds(finger)) return;
     DragPiece* piece = held_;
     held_ = nullptr;
-    if (const std::optional<engine::Vec2> at = player_.landing(*this, piece, p))
-        rightDrop(piece, *at);
-    else
-        wrongDrop(piece, p);
+    player_.released(*this, piece, p);
 }
 
 void PieceDrag::cancelled(const engine::Vec2& p, int finger) {
@@ -125,12 +152,24 @@ void PieceDrag::cancelled(const engine::Vec2& p, int finger) {
             if (holds(finger)) held_ = nullptr;
             return;
         case DragChoices::Cancel::Miss:
+        case DragChoices::Cancel::Home: {
             if (!holds(finger)) return;
             DragPiece* piece = held_;
             held_ = nullptr;
-            wrongDrop(piece, p);
+            if (rules_.choices.cancel == DragChoices::Cancel::Miss)
+                wrongDrop(piece, p);
+            else
+                sendHome(piece);
             return;
+        }
     }
+}
+
+void PieceDrag::judge(DragPiece* piece, const engine::Vec2& end) {
+    if (const std::optional<engine::Vec2> at = player_.landing(*this, piece, end))
+        rightDrop(piece, *at);
+    else
+        wrongDrop(piece, end);
 }
 
 void PieceDrag::rightDrop(DragPiece* piece, const engine::Vec2& landing) {
@@ -179,10 +218,15 @@ bool PieceDrag::countsAsWrong(const DragPiece& piece, const engine::Vec2& end) c
 }
 
 void PieceDrag::wrongDrop(DragPiece* piece, const engine::Vec2& end) {
-    const DragChoices::WrongDrop& wrong = rules_.choices.wrongDrop;
     const bool counts = countsAsWrong(*piece, end);
-    if (counts && wrong.stopsActions) piece->stopAllActions();
-    if (wrong.scale) piece->runAction(engine::ScaleTo::create(kResizeSeconds, *wrong.scale));
+    if (counts && rules_.choices.wrongDrop.stopsActions) piece->stopAllActions();
     if (counts) player_.correct();
-    piece->runAction(eased(engine::MoveTo::create(wrong.homeSeconds, piece->startPoint)));
+    sendHome(piece);
+}
+
+void PieceDrag::sendHome(DragPiece* piece) {
+    const DragChoices::WrongDrop& home = rules_.choices.wrongDrop;
+    if (home.scale) piece->runAction(engine::ScaleTo::create(home.scaleSeconds, *home.scale));
+    engine::ActionInterval* slide = engine::MoveTo::create(home.homeSeconds, piece->startPoint);
+    piece->runAction(home.eased ? eased(slide) : slide);
 }

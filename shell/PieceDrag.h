@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -43,6 +44,8 @@ struct DragStep {
 // How a drag game's pieces answer a second finger, a pick-up, a drop that is not right and a
 // cancel, and what a right drop leaves; the defaults are the home games' choices.
 struct DragChoices {
+    static constexpr float kResizeSeconds = 0.1f;
+
     // A finger that goes down while a piece is held.
     enum class SecondFinger {
         // Is not claimed.
@@ -66,32 +69,69 @@ struct DragChoices {
         LetGo,
         // Judged as a drop on no place: the piece goes home by the wrong-drop rule.
         Miss,
+        // Sent home as a drop that is not right, with nothing judged, counted or said.
+        Home,
     };
+    // A piece that is running an action (sliding home, scaling back) when a finger comes.
+    enum class Busy {
+        // Is taken, and its actions stop.
+        Taken,
+        // Is out of reach until they have ended.
+        OutOfReach,
+    };
+    // The draw order a taken piece rises to.
+    enum class Lift {
+        // Above every picture of the game (PieceDrag::kLiftZ).
+        Top,
+        // The number of pick-ups so far, so the piece taken last is drawn above the others.
+        Counted,
+    };
+    // When a held piece runs its lift scale.
+    enum class Grow {
+        WhenTaken,
+        // At every move; each one replaces the one running.
+        AtEveryMove,
+    };
+    // A touch that takes no piece.
+    enum class Miss {
+        Declined,
+        // Claimed: its moves and its release change nothing.
+        Claimed,
+    };
+    // How a piece that is not placed goes home: a wrong drop, and a cancel that sends it home.
     struct WrongDrop {
         static constexpr float kHomeSeconds = 0.4f;
 
-        // Scaled back to this in PieceDrag::kResizeSeconds, on every drop that is not right.
+        // Scaled back to this in scaleSeconds.
         std::optional<float> scale;
         // A drop that counts as wrong first stops the piece's running actions.
         bool stopsActions = false;
         float homeSeconds = kHomeSeconds;
+        // The slide home slows down as it arrives; otherwise it runs at one speed.
+        bool eased = true;
+        float scaleSeconds = kResizeSeconds;
     };
 
     SecondFinger secondFinger = SecondFinger::Declined;
     StartPoint startPoint = StartPoint::TakenFrom;
-    // Scaled to this in PieceDrag::kResizeSeconds when taken.
+    // A held piece is scaled to this in liftSeconds, as grow says.
     std::optional<float> liftScale;
     WrongDrop wrongDrop;
     Cancel cancel = Cancel::Release;
     // A right drop leaves the piece placed: no longer draggable, counted and sparkled. Otherwise
     // it only runs its steps and the game's landed() (a game that swaps pieces).
     bool places = true;
+    Busy busy = Busy::Taken;
+    Lift lift = Lift::Top;
+    float liftSeconds = kResizeSeconds;
+    Grow grow = Grow::WhenTaken;
+    Miss miss = Miss::Declined;
 };
 
 // What one drag game differs in.
 struct DragRules {
     // Whether a piece takes a finger at p, p in the space the pieces stand in.
-    using PickUpTest = bool (*)(const engine::Sprite& piece, const engine::Vec2& p);
+    using PickUpTest = std::function<bool(const engine::Sprite& piece, const engine::Vec2& p)>;
     // When a drop that is not right counts as a wrong answer; one that does not only goes home.
     enum class WrongWhen {
         Always,
@@ -126,19 +166,20 @@ struct DragRules {
 };
 
 // The drag of a game's pieces, one at a time. A touch takes the first draggable piece in creation
-// order that passes the game's pick-up test (a touch that takes none is not claimed; a second
-// finger while a piece is held is declined or takes over, by the game's choices): the piece stops whatever
-// moves it was running, rises above the game's pictures, keeps its start point or takes where it
-// was taken as its new one, and follows its finger without jumping to it. On release it is
-// judged: a right drop runs the game's steps, is no longer draggable and is counted, and the last
-// needed one wins the game; any other drop slides back to the start point, with a wrong answer by
-// the game's rule.
+// order that passes the game's pick-up test (a touch that takes none is declined or claimed, and
+// a second finger while a piece is held is declined or takes over, by the game's choices): the
+// piece stops whatever moves it was running (or, by the choices, a piece still running one is
+// out of reach), rises above the game's pictures, keeps its start point or takes where it was
+// taken as its new one, and follows its finger without jumping to it. On release it is judged,
+// unless the game judges it itself: a right drop runs the game's steps, is no longer draggable and
+// is counted, and the last needed one wins the game; any other drop slides back to the start
+// point, with a wrong answer by the game's rule.
 class PieceDrag {
 public:
     static constexpr int kLiftZ = 255;
     static constexpr float kTapDistance = 30;
     static constexpr float kStayDistance = 20;
-    static constexpr float kResizeSeconds = 0.1f;
+    static constexpr float kResizeSeconds = DragChoices::kResizeSeconds;
     static constexpr float kEaseRate = 2;
     static constexpr float kGrownBy = 15;
 
@@ -151,6 +192,8 @@ public:
     static bool insidePicture(const engine::Sprite& piece, const engine::Vec2& p);
     // Inside its unscaled picture centred on its position, grown by kGrownBy on every side.
     static bool insideGrownPicture(const engine::Sprite& piece, const engine::Vec2& p);
+    // Inside a rectangle of factor times its unscaled picture, centred on its position.
+    static DragRules::PickUpTest insidePictureTimes(float factor);
 
     // The game's side of a drag: its answers, and where it adds steps of its own.
     class Player {
@@ -159,17 +202,21 @@ public:
         // Every piece a touch looks at, in creation order up to the one it takes, before the
         // piece's own test (a placed piece can still say its sound).
         virtual void passing(DragPiece* piece, const engine::Vec2& p);
+        // The finger let the held piece go at end. By default the drag judges the drop by the
+        // game's rules (judge); a game that judges its own drops takes them here, and none of
+        // the hooks below is called.
+        virtual void released(PieceDrag& drag, DragPiece* piece, const engine::Vec2& end);
         // Where a released piece lands, none for a drop that is not right; end is where the finger
         // left. By default the piece's target, when it is nearer than the game's radius.
         virtual std::optional<engine::Vec2> landing(const PieceDrag& drag, DragPiece* piece, const engine::Vec2& end);
         virtual void pieceSound(DragPiece* piece);
         // After the right drop's steps; a placed piece is counted by then and not yet sparkled.
         virtual void landed(DragPiece* piece);
-        virtual void praise() = 0;
-        virtual void correct() = 0;
-        virtual void sparkle(DragPiece* piece) = 0;
+        virtual void praise() {}
+        virtual void correct() {}
+        virtual void sparkle(DragPiece*) {}
         // The last needed piece is placed.
-        virtual void won() = 0;
+        virtual void won() {}
     };
 
     PieceDrag(const DragRules& rules, Player& player);
@@ -191,6 +238,13 @@ public:
     void ended(const engine::Vec2& p, int finger);
     // The finger cancelled where it last was, at p.
     void cancelled(const engine::Vec2& p, int finger);
+    // From now on no touch is taken (the game is answered).
+    void close() { closed_ = true; }
+
+    // A released piece judged by the game's rules: the right drop's steps, or home.
+    void judge(DragPiece* piece, const engine::Vec2& end);
+    // The piece back to its start point and scale, as a drop that is not right goes.
+    void sendHome(DragPiece* piece);
 
     // The piece's target, when the piece is nearer it than the game's radius.
     std::optional<engine::Vec2> onTarget(const DragPiece& piece) const;
@@ -203,9 +257,14 @@ public:
     int needed() const { return needed_; }
     int placed() const { return placed_; }
     bool isWon() const { return won_; }
+    bool isClosed() const { return closed_ || (won_ && rules_.closesWhenWon); }
+    // Pick-ups so far.
+    int lifts() const { return lifts_; }
 
 private:
     DragPiece* pieceAt(const engine::Vec2& p);
+    bool inReach(const DragPiece& piece) const;
+    void grow(DragPiece* piece);
     bool holds(int finger) const { return held_ && finger == heldFinger_; }
     void rightDrop(DragPiece* piece, const engine::Vec2& landing);
     void wrongDrop(DragPiece* piece, const engine::Vec2& end);
@@ -221,4 +280,6 @@ private:
     int needed_ = 0;
     int placed_ = 0;
     bool won_ = false;
+    bool closed_ = false;
+    int lifts_ = 0;
 };

@@ -6,7 +6,6 @@
 #include "engine/ParticleSystem.h"
 #include "engine/Random.h"
 #include "engine/TextureCache.h"
-#include "shell/Below.h"
 #include "shell/PlayHarness.h"
 
 namespace testing_support {
@@ -36,32 +35,6 @@ protected:
         return found.size() == 1 ? found.front() : nullptr;
     }
 
-    // Counts the touches the game leaves.
-    void addBelow() {
-        below = engine::makeAutoreleased<Below>();
-        running()->addChild(below);
-    }
-
-    // Touches in design units, each followed by a frame.
-    void press(int finger, const engine::Vec2& at) {
-        touchBegin(finger, designToWindow(at));
-        frames(1);
-    }
-    void moveTo(int finger, const engine::Vec2& at) {
-        touchMove(finger, designToWindow(at));
-        frames(1);
-    }
-    void release(int finger) {
-        touchEnd(finger);
-        frames(1);
-    }
-    // Takes a piece at its centre and lets it go with its centre at `to`.
-    void dropAt(engine::Node* piece, const engine::Vec2& to) {
-        press(1, piece->getPosition());
-        moveTo(1, to);
-        release(1);
-    }
-
     int count(const std::string& sound) {
         int n = 0;
         for (const std::string& played : effects()) n += played == sound;
@@ -73,8 +46,6 @@ protected:
         return n;
     }
     int sparkles() { return static_cast<int>(findAll<engine::ParticleSystem>().size()); }
-
-    Below* below = nullptr;
 };
 
 }  // namespace testing_support

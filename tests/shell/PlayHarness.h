@@ -15,6 +15,7 @@
 #include "engine/TextureCache.h"
 #include "engine/Transition.h"
 #include "harness/TempDir.h"
+#include "Below.h"
 #include "sets/colouring/Dravo_GameLayer.h"
 #include "sets/colouring/Dravo_Question.h"
 #include "sets/cooking/Orvi_GameLayer.h"
@@ -197,6 +198,32 @@ protected:
 
     std::vector<std::string> effects() { return audio().played("playEffect"); }
 
+    // Counts the touches the game leaves.
+    void addBelow() {
+        below = engine::makeAutoreleased<Below>();
+        running()->addChild(below);
+    }
+
+    // Touches in design units, each followed by a frame.
+    void press(int finger, const engine::Vec2& at) {
+        touchBegin(finger, designToWindow(at));
+        frames(1);
+    }
+    void moveTo(int finger, const engine::Vec2& at) {
+        touchMove(finger, designToWindow(at));
+        frames(1);
+    }
+    void release(int finger) {
+        touchEnd(finger);
+        frames(1);
+    }
+    // Takes a piece at its centre and lets it go with its centre at `to`.
+    void dropAt(engine::Node* piece, const engine::Vec2& to) {
+        press(1, piece->getPosition());
+        moveTo(1, to);
+        release(1);
+    }
+
     // Presses and releases on the middle of a node.
     void tapNode(engine::Node* node) {
         const engine::Size& size = node->getContentSize();
@@ -205,6 +232,7 @@ protected:
     }
 
     TempDir assets;
+    Below* below = nullptr;
 
 private:
     std::deque<GameHostProfile> hostProfiles_;
