@@ -8,16 +8,17 @@ namespace {
 DragRules rulesOf(const DragPiecesProfile& profile) {
     DragChoices choices;
     choices.liftScale = profile.liftScale;
-    choices.liftSeconds = DragPieces::kLiftSeconds;
+    choices.liftSeconds = profile.liftSeconds;
     choices.grow = profile.grow;
     choices.wrongDrop.scale = profile.restScale;
-    choices.wrongDrop.scaleSeconds = DragPieces::kRestSeconds;
+    choices.wrongDrop.scaleSeconds = profile.restSeconds;
     choices.wrongDrop.homeSeconds = DragPieces::kHomeSeconds;
     choices.wrongDrop.eased = false;
     choices.cancel = DragChoices::Cancel::Home;
     choices.busy = DragChoices::Busy::OutOfReach;
     choices.lift = DragChoices::Lift::Counted;
     choices.miss = DragChoices::Miss::Claimed;
+    choices.overlap = profile.overlap;
     DragRules::PickUpTest hit =
         profile.hitFactor > 0 ? PieceDrag::insidePictureTimes(profile.hitFactor) : &PieceDrag::insideBox;
     // The game judges every release, so the core's radius, wrong rule and steps are never used.
@@ -26,8 +27,24 @@ DragRules rulesOf(const DragPiecesProfile& profile) {
 
 }  // namespace
 
+DragPiecesProfile DragPiecesProfile::numbers(float restScale, std::optional<float> liftScale, float hitFactor) {
+    constexpr float kNumbersResizeSeconds = 0.1f;
+    DragPiecesProfile profile;
+    profile.hitFactor = hitFactor;
+    profile.liftScale = liftScale;
+    profile.restScale = restScale;
+    profile.liftSeconds = kNumbersResizeSeconds;
+    profile.restSeconds = kNumbersResizeSeconds;
+    profile.overlap = DragChoices::Overlap::LastHit;
+    return profile;
+}
+
 DragPieces::DragPieces(SetId set, int gameId, const DragPiecesProfile& profile)
-    : OverlayGame(set, gameId), restScale_(profile.restScale), rules_(rulesOf(profile)), drag_(rules_, *this) {}
+    : OverlayGame(set, gameId),
+      restScale_(profile.restScale),
+      restSeconds_(profile.restSeconds),
+      rules_(rulesOf(profile)),
+      drag_(rules_, *this) {}
 
 void DragPieces::onEnter() {
     OverlayGame::onEnter();
@@ -54,7 +71,7 @@ void DragPieces::takeOut(DragPiece* piece) { piece->draggable = false; }
 void DragPieces::glideHome(DragPiece* piece) { drag_.sendHome(piece); }
 
 void DragPieces::scaleBack(DragPiece* piece) const {
-    piece->runAction(engine::ScaleTo::create(kRestSeconds, restScale_));
+    piece->runAction(engine::ScaleTo::create(restSeconds_, restScale_));
 }
 
 void DragPieces::released(PieceDrag&, DragPiece* piece, const engine::Vec2& end) { dropped(piece, end); }

@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,31 +12,43 @@ namespace engine {
 class Touch;
 }
 
-// What one party or numbers drag game differs in.
+// What one party or numbers drag game differs in; the defaults are the party games' choices.
 struct DragPiecesProfile {
+    static constexpr float kPartyResizeSeconds = 0.15f;
+
     // Where a piece takes a finger: 0 its box as drawn; otherwise a rectangle this many times its
     // unscaled picture, centred on it.
     float hitFactor = 0;
-    // A held piece grows to this in DragPieces::kLiftSeconds, when taken or at every move.
-    float liftScale = 1.3f;
+    // A held piece grows to this in liftSeconds, when taken or at every move; none keeps its
+    // scale.
+    std::optional<float> liftScale = 1.3f;
     DragChoices::Grow grow = DragChoices::Grow::WhenTaken;
-    // The scale a piece goes back to.
+    // The scale a piece goes back to, in restSeconds.
     float restScale = 1;
+    float liftSeconds = kPartyResizeSeconds;
+    float restSeconds = kPartyResizeSeconds;
+    // Which of the pieces under a finger it takes.
+    DragChoices::Overlap overlap = DragChoices::Overlap::FirstHit;
+
+    // The numbers games' choices: where pieces overlap the last one hit is taken, and a piece
+    // grows (if it does) and shrinks back in 0.1 s.
+    static DragPiecesProfile numbers(float restScale, std::optional<float> liftScale = std::nullopt,
+                                     float hitFactor = 0);
 };
 
 // A party or numbers game whose pieces the child drags, one finger at a time, on the drag core.
-// The pieces are plain pictures in a list; a touch takes the first one in list order whose hit
-// area holds the touch point and that runs no action (a piece still gliding home is out of reach
-// until it arrives), and a touch that takes none is still claimed and changes nothing. The piece
-// taken remembers where it was taken, rises above every piece taken before it and follows the
-// finger without jumping to it; a second finger is declined while a piece is held. The release is
+// The pieces are plain pictures in a list; a touch takes the first one in list order (the last
+// one, by the profile) whose hit area holds the touch point and that runs no action (a piece
+// still gliding home is out of reach until it arrives), and a touch that takes none is still
+// claimed and changes nothing. The piece taken remembers where it was taken, rises above every
+// piece taken before it and follows the finger without jumping to it; a second finger is declined while a piece is held. The release is
 // the game's to judge (dropped). A cancelled touch sends the piece home as a release off every
 // target, with nothing judged or said.
 class DragPieces : public OverlayGame, public PieceDrag::Player {
 public:
-    static constexpr float kLiftSeconds = 0.15f;
+    static constexpr float kLiftSeconds = DragPiecesProfile::kPartyResizeSeconds;
     static constexpr float kHomeSeconds = 0.35f;
-    static constexpr float kRestSeconds = 0.15f;
+    static constexpr float kRestSeconds = DragPiecesProfile::kPartyResizeSeconds;
 
     // Takes touches. Games that override it call it first.
     void onEnter() override;
@@ -74,7 +87,7 @@ protected:
     static void takeOut(DragPiece* piece);
     // Back to where it was taken in kHomeSeconds at one speed, scaling back as it goes.
     void glideHome(DragPiece* piece);
-    // Back to the rest scale in kRestSeconds, where it is.
+    // Back to the rest scale in the profile's time, where it is.
     void scaleBack(DragPiece* piece) const;
     // Every touch is refused from now on (the game is answered).
     void close() { drag_.close(); }
@@ -87,6 +100,7 @@ private:
     void released(PieceDrag& drag, DragPiece* piece, const engine::Vec2& end) override;
 
     float restScale_;
+    float restSeconds_;
     DragRules rules_;
     PieceDrag drag_;
 };

@@ -92,11 +92,14 @@ std::optional<engine::Vec2> PieceDrag::onTarget(const DragPiece& piece) const {
 }
 
 DragPiece* PieceDrag::pieceAt(const engine::Vec2& p) {
+    DragPiece* taken = nullptr;
     for (const engine::RefPtr<DragPiece>& piece : pieces_) {
         player_.passing(piece.get(), p);
-        if (piece->draggable && inReach(*piece) && rules_.pickUp(*piece, p)) return piece.get();
+        if (!piece->draggable || !inReach(*piece) || !rules_.pickUp(*piece, p)) continue;
+        taken = piece.get();
+        if (rules_.choices.overlap == DragChoices::Overlap::FirstHit) break;
     }
-    return nullptr;
+    return taken;
 }
 
 bool PieceDrag::inReach(const DragPiece& piece) const {

@@ -92,6 +92,13 @@ struct DragChoices {
         // At every move; each one replaces the one running.
         AtEveryMove,
     };
+    // Which of the pieces under a finger it takes.
+    enum class Overlap {
+        // The first in creation order.
+        FirstHit,
+        // The last in creation order, as where the numbers games' cards overlap.
+        LastHit,
+    };
     // A touch that takes no piece.
     enum class Miss {
         Declined,
@@ -126,6 +133,7 @@ struct DragChoices {
     float liftSeconds = kResizeSeconds;
     Grow grow = Grow::WhenTaken;
     Miss miss = Miss::Declined;
+    Overlap overlap = Overlap::FirstHit;
 };
 
 // What one drag game differs in.
@@ -166,7 +174,7 @@ struct DragRules {
 };
 
 // The drag of a game's pieces, one at a time. A touch takes the first draggable piece in creation
-// order that passes the game's pick-up test (a touch that takes none is declined or claimed, and
+// order that passes the game's pick-up test, or the last one by the game's choices (a touch that takes none is declined or claimed, and
 // a second finger while a piece is held is declined or takes over, by the game's choices): the
 // piece stops whatever moves it was running (or, by the choices, a piece still running one is
 // out of reach), rises above the game's pictures, keeps its start point or takes where it was
@@ -199,7 +207,8 @@ public:
     class Player {
     public:
         virtual ~Player() = default;
-        // Every piece a touch looks at, in creation order up to the one it takes, before the
+        // Every piece a touch looks at, in creation order up to the one it takes (all of them when
+        // the last hit is taken), before the
         // piece's own test (a placed piece can still say its sound).
         virtual void passing(DragPiece* piece, const engine::Vec2& p);
         // The finger let the held piece go at end. By default the drag judges the drop by the

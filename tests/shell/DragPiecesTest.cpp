@@ -310,4 +310,87 @@ INSTANTIATE_TEST_SUITE_P(
                       NearestRow{"NoneAmongNone", {}, {0, 0}, -1}),
     [](const ::testing::TestParamInfo<NearestRow>& info) { return std::string(info.param.name); });
 
+// The numbers games' choices over the same pieces: where two overlap the later one is taken.
+class NumbersDragPickUp : public DragPiecesHarness, public ::testing::WithParamInterface<PickRow> {};
+
+TEST_P(NumbersDragPickUp, ATouchTakesTheLastPieceInReachWhoseHitAreaHoldsItAndIsClaimedEitherWay) {
+    const PickRow& row = GetParam();
+    PiecesGame* game = showGame(DragPiecesProfile::numbers(1, std::nullopt, row.hitFactor));
+    if (row.gliding >= 0) {
+        DragPiece* gliding = game->piece(row.gliding);
+        gliding->runAction(engine::MoveTo::create(2, gliding->getPosition()));
+    }
+    press(1, row.touch);
+    DragPiece* held = game->drag().held();
+    EXPECT_EQ(game->index(held), row.picked);
+    EXPECT_EQ(below->touches, 0);
+    if (held) {
+        EXPECT_EQ(held->getZOrder(), 1);
+        EXPECT_EQ(game->drag().grabOffset(), row.touch - kPlaces[row.picked]);
+    }
+    release(1);
+    EXPECT_EQ(game->drops.size(), held ? 1u : 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, NumbersDragPickUp,
+    ::testing::Values(PickRow{"WhereTwoOverlapTheLater", 0, -1, {340, 300}, 1},
+                      PickRow{"OnlyTheEarlier", 0, -1, {260, 300}, 0},
+                      PickRow{"TheLaterGlidingLeavesTheEarlier", 0, 1, {340, 300}, 0},
+                      PickRow{"TheEarlierGlidingLeavesTheLater", 0, 0, {340, 300}, 1},
+                      PickRow{"TheGlidingOneAlone", 0, 1, {400, 300}, -1},
+                      PickRow{"InsideOnePointOneTimesThePicture", 1.1f, -1, {654, 343}, 2},
+                      PickRow{"PastOnePointOne", 1.1f, -1, {656, 300}, -1},
+                      PickRow{"EmptySpace", 0, -1, {900, 500}, -1}),
+    [](const ::testing::TestParamInfo<PickRow>& info) { return std::string(info.param.name); });
+
+TEST_F(DragPiecesHarness, TheNumbersChoicesGrowAndShrinkBackInATenthOrKeepTheScaleWithoutALift) {
+    PiecesGame* game = showGame(DragPiecesProfile::numbers(0.5f, 0.9f));
+    DragPiece* piece = game->piece(2);
+    piece->setScale(0.5f);
+    press(1, kPlaces[2]);
+    seconds(0.1);
+    EXPECT_FLOAT_EQ(piece->getScale(), 0.9f);
+    moveTo(1, Vec2(800, 500));
+    release(1);
+    seconds(0.1);
+    EXPECT_FLOAT_EQ(piece->getScale(), 0.5f);
+    EXPECT_GT(piece->getPosition().distance(kPlaces[2]), 5);
+    seconds(0.25);
+    expectAt(piece, kPlaces[2]);
+
+    game = showGame(DragPiecesProfile::numbers(1));
+    piece = game->piece(2);
+    press(1, kPlaces[2]);
+    frames(1);
+    EXPECT_EQ(piece->numberOfRunningActions(), 0u);
+    seconds(0.2);
+    EXPECT_FLOAT_EQ(piece->getScale(), 1);
+    release(1);
+}
+
+TEST_F(DragPiecesHarness, UnderTheNumbersChoicesACancelSendsThePieceHomeAndASecondFingerIsRefused) {
+    PiecesGame* game = showGame(DragPiecesProfile::numbers(1));
+    DragPiece* piece = game->piece(1);
+    press(1, kPlaces[1]);
+    press(2, kPlaces[2]);
+    EXPECT_EQ(below->touches, 1);
+    EXPECT_EQ(game->drag().held(), piece);
+    moveTo(2, Vec2(800, 100));
+    moveTo(1, Vec2(700, 520));
+    release(2);
+    expectAt(game->piece(2), kPlaces[2]);
+    touchCancel(1);
+    frames(1);
+    EXPECT_EQ(game->drag().held(), nullptr);
+    seconds(DragPieces::kHomeSeconds);
+    expectAt(piece, kPlaces[1]);
+    EXPECT_TRUE(game->drops.empty());
+    EXPECT_TRUE(effects().empty());
+    press(3, kPlaces[1]);
+    EXPECT_EQ(game->drag().held(), piece);
+    release(3);
+    EXPECT_EQ(game->drops.size(), 1u);
+}
+
 }  // namespace
