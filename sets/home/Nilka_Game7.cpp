@@ -4,7 +4,6 @@
 
 #include "engine/ActionsComposite.h"
 #include "engine/ActionsInterval.h"
-#include "engine/AudioEngine.h"
 #include "engine/Label.h"
 #include "engine/Menu.h"
 #include "engine/MenuItem.h"
@@ -12,9 +11,7 @@
 #include "engine/SpriteFrameCache.h"
 #include "sets/home/Nilka_Games.h"
 #include "sets/home/Nilka_Pictures.h"
-#include "shell/Dial.h"
 #include "shell/DrawAgain.h"
-#include "shell/GameHost.h"
 
 namespace {
 
@@ -56,17 +53,14 @@ engine::Sprite* centrePicture(const char* frame) { return engine::Sprite::create
 
 }  // namespace
 
-Nilka_Game7::Nilka_Game7() : GameFrame(Nilka_Games::frame(), "qgame7.mp3") {}
+Nilka_Game7::Nilka_Game7() : DialGame(Nilka_Games::frame(), "qgame7.mp3", kNeedle) {}
 
 void Nilka_Game7::onEnter() {
-    GameFrame::onEnter();
-    finished_ = false;
-    takeTouches();
+    DialGame::onEnter();
     const bool easy = Nilka_Games::easy();
     engine::Sprite* face = Nilka_Pictures::add(this, easy ? "lk-bg-1.png" : "lk-bg.png", kFace);
 
     const Target& target = drawTarget();
-    targetAngle_ = target.angle;
     engine::Label* number = engine::Label::create(easy ? target.easyNumber : target.number, "RussoOne-Regular.ttf", kNumberSize);
     number->setPosition(kNumberAt);
     number->setColor(kNumberColour);
@@ -74,13 +68,14 @@ void Nilka_Game7::onEnter() {
     number->runAction(engine::RepeatForever::create(engine::Sequence::create(
         engine::ScaleTo::create(kPulseSeconds, kPulseScale), engine::ScaleTo::create(kPulseSeconds, 1))));
 
-    needle_ = engine::Sprite::createWithSpriteFrameName("lk-arm.png");
-    needle_->setAnchorPoint(engine::Vec2(0, 0.5f));
-    needle_->setPosition(kFace);
-    needle_->setRotation(kStartRotation);
-    needle_->runAction(engine::RotateBy::create(kOpeningTurnSeconds, 360));
-    addChild(needle_);
-    needle_->setScale(kDialScale);
+    engine::Sprite* needle = engine::Sprite::createWithSpriteFrameName("lk-arm.png");
+    needle->setAnchorPoint(engine::Vec2(0, 0.5f));
+    needle->setPosition(kFace);
+    needle->setRotation(kStartRotation);
+    needle->runAction(engine::RotateBy::create(kOpeningTurnSeconds, 360));
+    addChild(needle);
+    needle->setScale(kDialScale);
+    setHand(needle, target.angle);
     face->setScale(kDialScale);
 
     centre_ = engine::MenuItemSprite::create(centrePicture("lk-ctr.png"), centrePicture("lk-ctr.png"), this,
@@ -95,41 +90,8 @@ void Nilka_Game7::onEnter() {
 
 void Nilka_Game7::answer2(engine::Ref*) {}
 
-void Nilka_Game7::pointAt(const engine::Vec2& p) { needle_->setRotation(kNeedle.towards(needle_->getPosition(), p)); }
-
-bool Nilka_Game7::touchBegan(engine::Touch* touch) {
-    if (finished_ || turning_) return false;
-    // The opening spin would turn the needle away from the finger and end pointing up.
-    needle_->stopAllActions();
-    pointAt(designPoint(touch));
-    turning_ = true;
-    return true;
-}
-
-void Nilka_Game7::touchMoved(engine::Touch* touch) {
-    if (!finished_) pointAt(designPoint(touch));
-}
-
-void Nilka_Game7::touchEnded(engine::Touch*) {
-    if (finished_) return;
-    turning_ = false;
-    const int snapped = Dial::snappedTo45(needle_->getRotation());
-    needle_->setRotation(static_cast<float>(snapped));
-    engine::AudioEngine::shared().playEffect("pop.mp3");
-    GameHost* game = host();
-    if (snapped != targetAngle_) {
-        if (game) game->wrongAnswer(1);
-        return;
-    }
-    finished_ = true;
+void Nilka_Game7::rightSetting() {
     for (engine::Node* picture : {centre_->getNormalImage(), centre_->getSelectedImage()})
         if (auto* sprite = dynamic_cast<engine::Sprite*>(picture))
             sprite->setSpriteFrame(engine::SpriteFrameCache::shared().spriteFrameByName("lk-ctr-1.png"));
-    if (game) {
-        game->rightAnswer(1);
-        game->particle(needle_);
-    }
-    finishGame();
 }
-
-void Nilka_Game7::touchCancelled(engine::Touch* touch) { touchEnded(touch); }
