@@ -4,6 +4,7 @@
 #include "sets/cooking/Orvi_Game11.h"
 #include "sets/cooking/Orvi_Game12.h"
 #include "sets/cooking/Orvi_Game13.h"
+#include "sets/cooking/Orvi_Game14.h"
 #include "sets/cooking/Orvi_Game15.h"
 #include "sets/cooking/Orvi_Game16.h"
 #include "sets/cooking/Orvi_Game17.h"
@@ -14,6 +15,7 @@
 #include "sets/cooking/Orvi_Game5.h"
 #include "sets/cooking/Orvi_Game6.h"
 #include "sets/cooking/Orvi_Game7.h"
+#include "sets/cooking/Orvi_Game8.h"
 #include "sets/cooking/Orvi_Game9.h"
 #include "sets/cooking/Orvi_Settings.h"
 #include "kids/KidsMenuHarness.h"
@@ -33,11 +35,13 @@ TEST_F(CookingPlay, WithOnlyOneBuiltGameSwitchedOnPlayOpensIt) {
                          // Games 6 and 7 have no factory of their own: the host builds them.
                          {6, &holds<Orvi_Game6>},
                          {7, &holds<Orvi_Game7>},
+                         {8, &holds<Orvi_Game8>},
                          {9, &holds<Orvi_Game9>},
                          {10, &holds<Orvi_Game10>},
                          {11, &holds<Orvi_Game11>},
                          {12, &holds<Orvi_Game12>},
                          {13, &holds<Orvi_Game13>},
+                         {14, &holds<Orvi_Game14>},
                          {15, &holds<Orvi_Game15>},
                          {16, &holds<Orvi_Game16>},
                          {17, &holds<Orvi_Game17>},
