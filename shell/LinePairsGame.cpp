@@ -152,18 +152,18 @@ void LinePairsGame::touchMoved(engine::Touch* touch) {
 }
 
 void LinePairsGame::touchEnded(engine::Touch* touch) {
-    if (drawing()) release(designPoint(touch));
+    if (drawing()) judge(designPoint(touch));
 }
 
 void LinePairsGame::touchCancelled(engine::Touch* touch) {
     if (!drawing()) return;
     if (set_.cancel == LinePairsSet::Cancel::ReleaseWhereItWas)
-        release(designPoint(touch));
+        judge(designPoint(touch));
     else
         miss();
 }
 
-void LinePairsGame::release(const engine::Vec2& p) {
+void LinePairsGame::judge(const engine::Vec2& p) {
     const LineItem* chosen = chosen_;
     const std::vector<LineItem*>& other = fromFirst_ ? secondRow_ : firstRow_;
     for (LineItem* item : other) {

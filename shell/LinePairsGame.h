@@ -131,7 +131,8 @@ private:
     LineItem* freeItemAt(const std::vector<LineItem*>& row, const engine::Vec2& p) const;
     // A claimed finger still draws while pairs are wanted.
     bool drawing() const { return chosen_ && matched_ < needed_; }
-    void release(const engine::Vec2& p);
+    // The finger lifted at p: a pair when p is on the partner, else a miss.
+    void judge(const engine::Vec2& p);
     void miss();
     void pairWith(LineItem* partner);
     void say(LineItem* partner, bool logged);

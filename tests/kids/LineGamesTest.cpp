@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/Sprite.h"
+#include "engine/TouchDispatcher.h"
 #include "kids/KidsGameHarness.h"
 #include "sets/colouring/Dravo_GameLayer.h"
 #include "sets/cooking/Orvi_GameLayer.h"
@@ -12,6 +13,7 @@
 #include "shell/GameHost.h"
 #include "shell/LineItem.h"
 #include "shell/LinePairsGame.h"
+#include "shell/MenuItemSpriteScale.h"
 #include "shell/SetServices.h"
 
 namespace {
@@ -373,6 +375,30 @@ TEST_P(LineGames, ACancelledLineIsAMissInColouringAndAReleaseWhereItWasInCooking
         EXPECT_TRUE(game->getLine(0)->isVisible());
         EXPECT_EQ(wrongSounds(), 0);
     }
+}
+
+TEST_P(LineGames, LeavingMidLineGivesTheFingerUpAndLetsGoOfBothRows) {
+    const LineCase& row = GetParam();
+    engine::RefPtr<LinePairsGame> game(start());
+    ASSERT_NE(game.get(), nullptr);
+    LineItem* chosen = game->getFirstRow()[0];
+    press(2, chosen->getPosition());
+    moveTo(2, kEmptySpot);
+    engine::Sprite* line = game->getLine(0);
+    const float length = line->getScaleX();
+    ASSERT_GT(length, 0);
+    tapNode(playLayer()->getBackButton());
+    frames(1);
+    EXPECT_EQ(runningName(), std::string(row.profile().setWord) + " title menu");
+    EXPECT_FALSE(engine::TouchDispatcher::shared().isRegistered(game.get()));
+    EXPECT_TRUE(game->getFirstRow().empty());
+    EXPECT_TRUE(game->getSecondRow().empty());
+    EXPECT_EQ(game->getChosen(), nullptr);
+    moveTo(2, game->getLine(1)->getPosition() + Vec2(300, 0));
+    release(2);
+    EXPECT_FLOAT_EQ(line->getScaleX(), length);
+    EXPECT_EQ(wrongSounds(), 0);
+    EXPECT_EQ(count("pop.mp3"), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Games, LineGames, ::testing::ValuesIn(kCases),
