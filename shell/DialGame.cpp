@@ -1,6 +1,9 @@
 #include "shell/DialGame.h"
 
+#include "engine/ActionsComposite.h"
+#include "engine/ActionsInterval.h"
 #include "engine/AudioEngine.h"
+#include "engine/Label.h"
 #include "engine/Sprite.h"
 #include "shell/GameHost.h"
 
@@ -11,6 +14,16 @@ void DialGame::onEnter() {
     GameFrame::onEnter();
     finished_ = false;
     takeTouches();
+}
+
+engine::Label* DialGame::addNumber(const std::string& text, const DialNumber& look) {
+    engine::Label* number = engine::Label::create(text, look.font, look.size);
+    number->setPosition(look.at);
+    number->setColor(look.colour);
+    addChild(number, 0);
+    number->runAction(engine::RepeatForever::create(engine::Sequence::create(
+        engine::ScaleTo::create(kPulseSeconds, look.pulseScale), engine::ScaleTo::create(kPulseSeconds, 1))));
+    return number;
 }
 
 void DialGame::setHand(engine::Sprite* hand, int targetAngle) {

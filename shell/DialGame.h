@@ -1,12 +1,23 @@
 #pragma once
 #include <string>
 
+#include "engine/Color.h"
 #include "shell/Dial.h"
 #include "shell/GameFrame.h"
 
 namespace engine {
+class Label;
 class Sprite;
 }  // namespace engine
+
+// The number a dial game asks for, in its own font and colour, pulsing up to a scale and back.
+struct DialNumber {
+    std::string font;
+    float size;
+    engine::Vec2 at;
+    engine::Color3B colour;
+    float pulseScale;
+};
 
 // A game whose one hand (a needle, a timer's arm) the child turns to a mark. A finger anywhere
 // on the screen stops whatever the hand runs (its opening spin) and points the hand at itself,
@@ -17,6 +28,8 @@ class Sprite;
 // is taken.
 class DialGame : public GameFrame {
 public:
+    static constexpr float kPulseSeconds = 0.5f;
+
     bool touchBegan(engine::Touch* touch) override;
     void touchMoved(engine::Touch* touch) override;
     void touchEnded(engine::Touch* touch) override;
@@ -32,6 +45,8 @@ protected:
 
     // Not finished, and the fingers taken; the game then adds its pictures and its hand.
     void onEnter() override;
+    // Shows the asked number, pulsing for as long as the game is on screen.
+    engine::Label* addNumber(const std::string& text, const DialNumber& look);
     // The hand the fingers turn, and the setting that is right.
     void setHand(engine::Sprite* hand, int targetAngle);
     // The right setting's own sign, before the host's praise.

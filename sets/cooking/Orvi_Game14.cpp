@@ -4,7 +4,6 @@
 #include "engine/ActionsComposite.h"
 #include "engine/ActionsInterval.h"
 #include "engine/AudioEngine.h"
-#include "engine/Label.h"
 #include "engine/Sprite.h"
 #include "sets/cooking/Orvi_Games.h"
 #include "sets/cooking/Orvi_Utilities.h"
@@ -22,7 +21,6 @@ const engine::Vec2 kNumberAt{576, 510};
 constexpr float kNumberSize = 80;
 const engine::Color3B kNumberColour{255, 100, 0};
 constexpr float kPulseScale = 1.1f;
-constexpr float kPulseSeconds = 0.5f;
 constexpr float kSpinAfter = 0.3f;
 constexpr float kSpinSeconds = 1.5f;
 constexpr float kSpinDegrees = 720;
@@ -42,12 +40,8 @@ void Orvi_Game14::onEnter() {
     addChild(timer, 0);
 
     number_ = Orvi_Games::draw(kDraws) + 1;
-    label_ = engine::Label::create(std::to_string(number_ + 1), Orvi_Utilities::localFont(), kNumberSize);
-    label_->setPosition(kNumberAt);
-    label_->setColor(kNumberColour);
-    addChild(label_, 0);
-    label_->runAction(engine::RepeatForever::create(engine::Sequence::create(
-        engine::ScaleTo::create(kPulseSeconds, kPulseScale), engine::ScaleTo::create(kPulseSeconds, 1))));
+    label_ = addNumber(std::to_string(number_ + 1),
+                       {Orvi_Utilities::localFont(), kNumberSize, kNumberAt, kNumberColour, kPulseScale});
 
     engine::Sprite* arm = engine::Sprite::createWithSpriteFrameName("timer-arm.png");
     arm->setAnchorPoint(engine::Vec2(0.5f, 0));

@@ -2,9 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/ActionsComposite.h"
 #include "engine/ActionsInterval.h"
-#include "engine/Label.h"
 #include "engine/Menu.h"
 #include "engine/MenuItem.h"
 #include "engine/Sprite.h"
@@ -34,11 +32,7 @@ const engine::Vec2 kFace{320, 330};
 constexpr float kDialScale = 0.7f;
 constexpr float kStartRotation = -90;
 constexpr float kOpeningTurnSeconds = 0.55f;
-const engine::Vec2 kNumberAt{832, 330};
-constexpr float kNumberSize = 200;
-const engine::Color3B kNumberColour{205, 0, 153};
-constexpr float kPulseScale = 1.2f;
-constexpr float kPulseSeconds = 0.5f;
+const DialNumber kNumber{"RussoOne-Regular.ttf", 200, {832, 330}, {205, 0, 153}, 1.2f};
 const engine::Vec2 kCentreOffFace{-2, 2};
 
 const Target& drawTarget() {
@@ -61,12 +55,7 @@ void Nilka_Game7::onEnter() {
     engine::Sprite* face = Nilka_Pictures::add(this, easy ? "lk-bg-1.png" : "lk-bg.png", kFace);
 
     const Target& target = drawTarget();
-    engine::Label* number = engine::Label::create(easy ? target.easyNumber : target.number, "RussoOne-Regular.ttf", kNumberSize);
-    number->setPosition(kNumberAt);
-    number->setColor(kNumberColour);
-    addChild(number);
-    number->runAction(engine::RepeatForever::create(engine::Sequence::create(
-        engine::ScaleTo::create(kPulseSeconds, kPulseScale), engine::ScaleTo::create(kPulseSeconds, 1))));
+    addNumber(easy ? target.easyNumber : target.number, kNumber);
 
     engine::Sprite* needle = engine::Sprite::createWithSpriteFrameName("lk-arm.png");
     needle->setAnchorPoint(engine::Vec2(0, 0.5f));
