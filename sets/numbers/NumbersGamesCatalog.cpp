@@ -7,12 +7,14 @@
 #include "sets/numbers/games/Sulo_Game_Connect_Dots.h"
 #include "sets/numbers/games/Sulo_Game_Elevator.h"
 #include "sets/numbers/games/Sulo_Game_Faster_Slower.h"
+#include "sets/numbers/games/Sulo_Game_Find_Groups.h"
 #include "sets/numbers/games/Sulo_Game_Group_Bigger.h"
 #include "sets/numbers/games/Sulo_Game_Knock_Door.h"
 #include "sets/numbers/games/Sulo_Game_Knock_Door_Levels.h"
 #include "sets/numbers/games/Sulo_Game_Matching_Cards.h"
 #include "sets/numbers/games/Sulo_Game_Matching_Cards_Shadows.h"
 #include "sets/numbers/games/Sulo_Game_Set_Time.h"
+#include "sets/numbers/games/Sulo_Game_Touch_All_The.h"
 #include "sets/numbers/games/Sulo_Game_Trace_Number.h"
 #include "sets/numbers/games/Sulo_Game_Trace_Shape.h"
 #include "sets/numbers/games/Sulo_Game_Which_Heavier.h"
@@ -36,9 +38,11 @@ const std::vector<Row>& games() {
         {Sulo_Game_Knock_Door::kGameId, &Sulo_Game_Knock_Door::scene},
         {Sulo_Game_Connect_Dots::kGameId, &Sulo_Game_Connect_Dots::scene},
         {Sulo_Game_Bigger_Smaller::kGameId, &Sulo_Game_Bigger_Smaller::scene},
+        {Sulo_Game_Find_Groups::kGameId, &Sulo_Game_Find_Groups::scene},
         {Sulo_Game_Matching_Cards::kGameId, &Sulo_Game_Matching_Cards::scene},
         {Sulo_Game_Matching_Cards_Shadows::kGameId, &Sulo_Game_Matching_Cards_Shadows::scene},
         {Sulo_Game_Trace_Shape::kGameId, &Sulo_Game_Trace_Shape::scene},
+        {Sulo_Game_Touch_All_The::kGameId, &Sulo_Game_Touch_All_The::scene},
         {Sulo_Game_Set_Time::kGameId, &Sulo_Game_Set_Time::scene},
         {Sulo_Game_Which_Heavier::kGameId, &Sulo_Game_Which_Heavier::scene},
         {Sulo_Game_Faster_Slower::kGameId, &Sulo_Game_Faster_Slower::scene},

@@ -14,7 +14,12 @@ constexpr const char* kNumbersGamesTable = R"({
   "which_number_higher": {"fr": "Quel nombre est le plus grand ?"},
   "which_number_lower": {"fr": "Quel nombre est le plus petit ?"},
   "trace_this_number": {"fr": "Trace ce nombre"},
-  "trace_shape": {"fr": "Trace cette forme"}
+  "trace_shape": {"fr": "Trace cette forme"},
+  "find_groups_odd": {"fr": "Trouve les groupes de nombres impairs."},
+  "find_groups_even": {"fr": "Trouve les groupes de nombres pairs."},
+  "touch_x": {"fr": "Touche toutes XXXX !"},
+  "the_stars": {"fr": "les etoiles"},
+  "the_rectangles": {"fr": "les rectangles"}
 })";
 
 // A numbers game under a recording numbers overlay, made after its draws are scripted, with
