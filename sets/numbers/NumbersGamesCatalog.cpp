@@ -9,12 +9,14 @@
 #include "sets/numbers/games/Sulo_Game_Faster_Slower.h"
 #include "sets/numbers/games/Sulo_Game_Find_Groups.h"
 #include "sets/numbers/games/Sulo_Game_Group_Bigger.h"
+#include "sets/numbers/games/Sulo_Game_How_Many_See.h"
 #include "sets/numbers/games/Sulo_Game_Knock_Door.h"
 #include "sets/numbers/games/Sulo_Game_Knock_Door_Levels.h"
 #include "sets/numbers/games/Sulo_Game_Matching_Cards.h"
 #include "sets/numbers/games/Sulo_Game_Matching_Cards_Shadows.h"
 #include "sets/numbers/games/Sulo_Game_Set_Time.h"
 #include "sets/numbers/games/Sulo_Game_Touch_All_The.h"
+#include "sets/numbers/games/Sulo_Game_Touch_Small_Big_Shape.h"
 #include "sets/numbers/games/Sulo_Game_Trace_Number.h"
 #include "sets/numbers/games/Sulo_Game_Trace_Shape.h"
 #include "sets/numbers/games/Sulo_Game_Which_Heavier.h"
@@ -43,6 +45,8 @@ const std::vector<Row>& games() {
         {Sulo_Game_Matching_Cards_Shadows::kGameId, &Sulo_Game_Matching_Cards_Shadows::scene},
         {Sulo_Game_Trace_Shape::kGameId, &Sulo_Game_Trace_Shape::scene},
         {Sulo_Game_Touch_All_The::kGameId, &Sulo_Game_Touch_All_The::scene},
+        {Sulo_Game_How_Many_See::kGameId, &Sulo_Game_How_Many_See::scene},
+        {Sulo_Game_Touch_Small_Big_Shape::kGameId, &Sulo_Game_Touch_Small_Big_Shape::scene},
         {Sulo_Game_Set_Time::kGameId, &Sulo_Game_Set_Time::scene},
         {Sulo_Game_Which_Heavier::kGameId, &Sulo_Game_Which_Heavier::scene},
         {Sulo_Game_Faster_Slower::kGameId, &Sulo_Game_Faster_Slower::scene},

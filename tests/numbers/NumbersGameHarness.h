@@ -19,7 +19,10 @@ constexpr const char* kNumbersGamesTable = R"({
   "find_groups_even": {"fr": "Trouve les groupes de nombres pairs."},
   "touch_x": {"fr": "Touche toutes XXXX !"},
   "the_stars": {"fr": "les etoiles"},
-  "the_rectangles": {"fr": "les rectangles"}
+  "the_rectangles": {"fr": "les rectangles"},
+  "count_x": {"fr": "Combien de XXXX vois-tu ?"},
+  "which_biggest": {"fr": "Touche la plus grande forme."},
+  "which_smallest": {"fr": "Touche la plus petite forme."}
 })";
 
 // A numbers game under a recording numbers overlay, made after its draws are scripted, with
@@ -39,6 +42,14 @@ protected:
     template <class Game>
     Game* play(const std::vector<uint32_t>& draws) {
         return playScripted<Game>(draws, Sulo_Game::profile());
+    }
+
+    // The same for a game without a factory of its own, whose scene() builds its layer.
+    template <class Game>
+    Game* playBuilt(const std::vector<uint32_t>& draws) {
+        engine::Random::clearScripts();
+        engine::Random::scriptArc4(draws);
+        return showUnderOverlay(engine::makeAutoreleased<Game>(), Sulo_Game::profile());
     }
 
     size_t countOf(const std::string& sound) {

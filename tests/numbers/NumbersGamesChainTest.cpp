@@ -8,10 +8,14 @@
 #include "sets/numbers/games/Sulo_Game_Catch_Flying.h"
 #include "sets/numbers/games/Sulo_Game_Connect_Dots.h"
 #include "sets/numbers/games/Sulo_Game_Elevator.h"
+#include "sets/numbers/games/Sulo_Game_Find_Groups.h"
+#include "sets/numbers/games/Sulo_Game_How_Many_See.h"
 #include "sets/numbers/games/Sulo_Game_Knock_Door.h"
 #include "sets/numbers/games/Sulo_Game_Knock_Door_Levels.h"
 #include "sets/numbers/games/Sulo_Game_Matching_Cards.h"
 #include "sets/numbers/games/Sulo_Game_Matching_Cards_Shadows.h"
+#include "sets/numbers/games/Sulo_Game_Touch_All_The.h"
+#include "sets/numbers/games/Sulo_Game_Touch_Small_Big_Shape.h"
 #include "sets/numbers/games/Sulo_Game_Trace_Number.h"
 #include "sets/numbers/games/Sulo_Game_Trace_Shape.h"
 #include "shell/KidsTitleMenu.h"
@@ -58,9 +62,15 @@ TEST_F(NumbersGamesChain, PlayOpensTheOnlyGameSwitchedOnUnderTheNumbersOverlayAn
         {6, &Sulo_MainMenu1::scene, &is<Sulo_Game_Connect_Dots>, "game6.mp3"},
         // A fresh store asks for the lower number.
         {8, &Sulo_MainMenu1::scene, &is<Sulo_Game_Bigger_Smaller>, "game8-2.mp3"},
+        // A fresh store asks for the even groups.
+        {13, &Sulo_MainMenu1::scene, &is<Sulo_Game_Find_Groups>, "game13-1.mp3"},
         {14, &Sulo_MainMenu1::scene, &is<Sulo_Game_Matching_Cards>, "game14-2.mp3"},
         {19, &Sulo_MainMenu2::scene, &is<Sulo_Game_Matching_Cards_Shadows>, "game19.mp3"},
         {20, &Sulo_MainMenu2::scene, &is<Sulo_Game_Trace_Shape>, "game20.mp3"},
+        {21, &Sulo_MainMenu2::scene, &is<Sulo_Game_Touch_All_The>, "game21-part1.mp3"},
+        {22, &Sulo_MainMenu2::scene, &is<Sulo_Game_How_Many_See>, "game22-part1.mp3"},
+        // A fresh store asks for the smallest shape.
+        {23, &Sulo_MainMenu2::scene, &is<Sulo_Game_Touch_Small_Big_Shape>, "game23-2.mp3"},
         {27, &Sulo_MainMenu2::scene, &is<Sulo_Game_Knock_Door_Levels>, "game27.mp3"},
     };
     for (const ChainRow& r : rows) {
