@@ -25,8 +25,7 @@ class BiggestSmallestShape : public testing_support::NumbersGameHarness {
 protected:
     void SetUp() override {
         NumbersGameHarness::SetUp();
-        for (int i = 0; i < NumbersShapes::kCount; ++i)
-            engine::TextureCache::shared().addVirtual(NumbersShapes::at(i).picture, engine::Size(400, 400));
+        addShapePictures(engine::Size(400, 400));
     }
     // A play asking for the biggest shape or the smallest.
     Game* playAsking(bool biggest, const std::vector<uint32_t>& draws) {
@@ -34,12 +33,6 @@ protected:
         return play<Game>(draws);
     }
     static std::vector<MenuItem*> shapes(Game* game) { return game->getAnswers().items(); }
-    static std::string pictureOf(MenuItem* shape) {
-        auto* item = dynamic_cast<engine::MenuItemSprite*>(shape);
-        auto* normal = item ? dynamic_cast<engine::Sprite*>(item->getNormalImage()) : nullptr;
-        auto* selected = item ? dynamic_cast<engine::Sprite*>(item->getSelectedImage()) : nullptr;
-        return normal && selected ? normal->getTexture()->getName() + "/" + selected->getTexture()->getName() : "";
-    }
     // The slots in the order the game numbers them: the middle, the right, the left.
     static std::vector<Vec2> slotsOf(Game* game) {
         const float W = game->visibleSize().width, H = game->visibleSize().height;
@@ -74,7 +67,7 @@ TEST_F(BiggestSmallestShape, OneShapeInThreeSizesInSlotsOfTheirOwnDrawsTheAskedS
         for (size_t i = 0; i < 3; ++i) {
             SCOPED_TRACE(i);
             MenuItem* shape = shapes(game)[i];
-            EXPECT_EQ(pictureOf(shape), picture + "/" + picture);
+            EXPECT_EQ(picturesOf(shape), picture + "/" + picture);
             EXPECT_FLOAT_EQ(shape->getScale(), scales[i]);
             EXPECT_EQ(shape->getPosition(), slots[static_cast<size_t>(r.slots[i])]);
             EXPECT_EQ(game->getAnswers().isRight(shape), i == (r.biggest ? 2u : 0u));
@@ -131,17 +124,12 @@ TEST_F(BiggestSmallestShape, EnglishNamesTheShapeAndTheOtherLanguagesLeaveItToTh
         ASSERT_EQ(labels.size(), 1u);
         EXPECT_EQ(labels[0]->getString(), r.text);
         audio().clearRecord();
-        std::vector<std::pair<std::string, double>> heard;
-        for (int frame = 1; frame <= 3 * 60; ++frame) {
-            const size_t seen = effects().size();
-            frames(1);
-            for (size_t i = seen; i < effects().size(); ++i) heard.emplace_back(effects()[i], frame * kFrame);
-        }
+        const std::vector<Heard> heard = heardOver(3);
         ASSERT_EQ(heard.size(), r.heard.size());
-        EXPECT_NEAR(heard[0].second, 0.5, kFrame + 1e-6);
+        EXPECT_NEAR(heard[0].at, 0.5, kFrame + 1e-6);
         for (size_t i = 0; i < heard.size(); ++i) {
-            EXPECT_EQ(heard[i].first, r.heard[i].first);
-            EXPECT_NEAR(heard[i].second - heard[0].second, r.heard[i].second, kFrame + 1e-6);
+            EXPECT_EQ(heard[i].sound, r.heard[i].first);
+            EXPECT_NEAR(heard[i].at - heard[0].at, r.heard[i].second, kFrame + 1e-6);
         }
     }
 }

@@ -38,14 +38,6 @@ protected:
         return play<Game>(draws);
     }
     static std::vector<MenuItem*> groups(Game* game) { return game->getAnswers().items(); }
-    static std::string textureOf(engine::Node* node) {
-        auto* sprite = dynamic_cast<engine::Sprite*>(node);
-        return sprite && sprite->getTexture() ? sprite->getTexture()->getName() : std::string();
-    }
-    static std::string pictureOf(MenuItem* group) {
-        auto* item = dynamic_cast<engine::MenuItemSprite*>(group);
-        return item ? textureOf(item->getNormalImage()) + "/" + textureOf(item->getSelectedImage()) : std::string();
-    }
     // The number sprites of a group, in the order they were added.
     static std::vector<engine::Sprite*> numbersOn(MenuItem* group) {
         auto* item = dynamic_cast<engine::MenuItemSprite*>(group);
@@ -128,7 +120,7 @@ TEST_F(FindGroups, TwoGroupsOfTheAskedParityThreeOfTheOtherEachInItsSlotWithFour
             const bool right = i < 2;
             const bool odd = right == r.odd;
             EXPECT_EQ(game->getAnswers().isRight(group), right);
-            EXPECT_EQ(pictureOf(group), odd ? "bg-odd.png/bg-odd.png" : "bg-even.png/bg-even.png");
+            EXPECT_EQ(picturesOf(group), odd ? "bg-odd.png/bg-odd.png" : "bg-even.png/bg-even.png");
             EXPECT_EQ(group->getPosition(), slots[r.groups[i].slot]);
             // Alone in a menu at the game's origin.
             ASSERT_NE(group->getParent(), nullptr);
@@ -176,7 +168,7 @@ TEST_F(FindGroups, EachLevelAndParityDealsFourDifferentNumbersOfItsOwnRangeToEve
                     (odd ? seenOdd : seenEven).insert(n);
                 }
                 // The picture shows the parity of the group's own numbers.
-                EXPECT_EQ(pictureOf(groups(game)[i]), odd ? "bg-odd.png/bg-odd.png" : "bg-even.png/bg-even.png");
+                EXPECT_EQ(picturesOf(groups(game)[i]), odd ? "bg-odd.png/bg-odd.png" : "bg-even.png/bg-even.png");
                 asked += odd == askOdd ? 1 : 0;
                 EXPECT_EQ(game->getAnswers().isRight(groups(game)[i]), odd == askOdd);
             }

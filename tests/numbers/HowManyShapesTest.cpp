@@ -26,18 +26,9 @@ class HowManyShapes : public testing_support::NumbersGameHarness {
 protected:
     void SetUp() override {
         NumbersGameHarness::SetUp();
-        for (int i = 0; i < NumbersShapes::kCount; ++i)
-            engine::TextureCache::shared().addVirtual(NumbersShapes::at(i).picture, engine::Size(400, 400));
+        addShapePictures(engine::Size(400, 400));
         for (int n = 1; n <= 9; ++n)
             engine::TextureCache::shared().addVirtual(std::to_string(n) + ".png", engine::Size(120, 120));
-    }
-    static std::string textureOf(engine::Node* node) {
-        auto* sprite = dynamic_cast<engine::Sprite*>(node);
-        return sprite && sprite->getTexture() ? sprite->getTexture()->getName() : std::string();
-    }
-    static std::string pictureOf(MenuItem* button) {
-        auto* item = dynamic_cast<engine::MenuItemSprite*>(button);
-        return item ? textureOf(item->getNormalImage()) + "/" + textureOf(item->getSelectedImage()) : std::string();
     }
     static std::vector<MenuItem*> buttons(Game* game) { return game->getAnswers().items(); }
     // The draws of a play: the asked shape, the other (as drawn), the count, the two wrong
@@ -53,22 +44,6 @@ protected:
         return draws;
     }
     static std::vector<uint32_t> inOrder() { return {0, 1, 2, 3, 4, 5, 6, 7, 8}; }
-    // The number sounds heard over some seconds, with the time each came, from now.
-    struct Heard {
-        std::string sound;
-        double at;
-    };
-    std::vector<Heard> listen(double secs) {
-        std::vector<Heard> heard;
-        size_t seen = effects().size();
-        const int n = static_cast<int>(secs * 60);
-        for (int frame = 1; frame <= n; ++frame) {
-            frames(1);
-            const std::vector<std::string> now = sounds();
-            for (; seen < now.size(); ++seen) heard.push_back({now[seen], frame * kFrame});
-        }
-        return heard;
-    }
 };
 
 TEST_F(HowManyShapes, NineShapesOfTwoKindsInTheirCellsAndThreeNumberButtonsInTheirSlots) {
@@ -121,7 +96,7 @@ TEST_F(HowManyShapes, NineShapesOfTwoKindsInTheirCellsAndThreeNumberButtonsInThe
             SCOPED_TRACE(i);
             MenuItem* button = buttons(game)[i];
             const std::string picture = std::to_string(numbers[i]) + ".png";
-            EXPECT_EQ(pictureOf(button), picture + "/" + picture);
+            EXPECT_EQ(picturesOf(button), picture + "/" + picture);
             EXPECT_EQ(button->getTag(), numbers[i]);
             EXPECT_EQ(game->getAnswers().isRight(button), i == 0);
             EXPECT_EQ(button->getPosition(), slots[r.slots[i]]);
@@ -280,7 +255,7 @@ TEST_F(HowManyShapes, TheQuestionNamesTheShapeByLanguage) {
         ASSERT_EQ(labels.size(), 1u);
         EXPECT_EQ(labels[0]->getString(), r.text);
         audio().clearRecord();
-        const std::vector<Heard> heard = listen(3);
+        const std::vector<Heard> heard = heardOver(3);
         ASSERT_EQ(heard.size(), r.heard.size());
         for (size_t i = 0; i < heard.size(); ++i) {
             SCOPED_TRACE(i);

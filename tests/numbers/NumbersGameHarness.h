@@ -3,7 +3,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/MenuItem.h"
 #include "engine/Random.h"
+#include "engine/Sprite.h"
+#include "engine/Texture2D.h"
+#include "engine/TextureCache.h"
+#include "sets/numbers/NumbersShapes.h"
 #include "sets/numbers/Sulo_Game.h"
 #include "shell/OverlayHarness.h"
 
@@ -50,6 +55,41 @@ protected:
         engine::Random::clearScripts();
         engine::Random::scriptArc4(draws);
         return showUnderOverlay(engine::makeAutoreleased<Game>(), Sulo_Game::profile());
+    }
+
+    // The ten shape pictures, all of one size.
+    static void addShapePictures(const engine::Size& size) {
+        for (int i = 0; i < NumbersShapes::kCount; ++i)
+            engine::TextureCache::shared().addVirtual(NumbersShapes::at(i).picture, size);
+    }
+
+    // Each sound played over some seconds from now (the children's voices by kind), with the
+    // seconds since now it came.
+    struct Heard {
+        std::string sound;
+        double at;
+    };
+    std::vector<Heard> heardOver(double secs) {
+        std::vector<Heard> heard;
+        size_t seen = sounds().size();
+        const int n = static_cast<int>(secs * 60);
+        for (int frame = 1; frame <= n; ++frame) {
+            frames(1);
+            const std::vector<std::string> now = sounds();
+            for (; seen < now.size(); ++seen) heard.push_back({now[seen], frame / 60.0});
+        }
+        return heard;
+    }
+
+    // The name of a sprite's texture; empty for anything else.
+    static std::string textureOf(engine::Node* node) {
+        auto* sprite = dynamic_cast<engine::Sprite*>(node);
+        return sprite && sprite->getTexture() ? sprite->getTexture()->getName() : std::string();
+    }
+    // A picture button's two pictures, "normal/pressed".
+    static std::string picturesOf(engine::MenuItem* button) {
+        auto* item = dynamic_cast<engine::MenuItemSprite*>(button);
+        return item ? textureOf(item->getNormalImage()) + "/" + textureOf(item->getSelectedImage()) : std::string();
     }
 
     size_t countOf(const std::string& sound) {

@@ -23,8 +23,7 @@ class TouchAllShapes : public testing_support::NumbersGameHarness {
 protected:
     void SetUp() override {
         NumbersGameHarness::SetUp();
-        for (int i = 0; i < NumbersShapes::kCount; ++i)
-            engine::TextureCache::shared().addVirtual(NumbersShapes::at(i).picture, engine::Size(300, 300));
+        addShapePictures(engine::Size(300, 300));
     }
     static std::vector<MenuItem*> shapes(Game* game) { return game->getAnswers().items(); }
     static std::vector<MenuItem*> asked(Game* game) {
@@ -32,11 +31,6 @@ protected:
         for (MenuItem* shape : shapes(game))
             if (game->getAnswers().isRight(shape)) out.push_back(shape);
         return out;
-    }
-    static std::string pictureOf(MenuItem* shape) {
-        auto* item = dynamic_cast<engine::MenuItemSprite*>(shape);
-        auto* sprite = item ? dynamic_cast<engine::Sprite*>(item->getNormalImage()) : nullptr;
-        return sprite && sprite->getTexture() ? sprite->getTexture()->getName() : std::string();
     }
     // The draws of a play: the asked shape, the other one (as drawn), the count, the cells.
     static std::vector<uint32_t> deal(uint32_t s, const std::vector<uint32_t>& d, uint32_t n,
@@ -92,7 +86,8 @@ TEST_F(TouchAllShapes, NineShapesOfTwoKindsTheAskedOnesTaggedByTheirNumberEachIn
             const int shape = right ? r.s : r.d;
             EXPECT_EQ(game->getAnswers().isRight(all[i]), right);
             EXPECT_EQ(all[i]->getTag(), shape + 1);
-            EXPECT_EQ(pictureOf(all[i]), NumbersShapes::at(shape).picture);
+            const std::string picture = NumbersShapes::at(shape).picture;
+            EXPECT_EQ(picturesOf(all[i]), picture + "/" + picture);
             EXPECT_FLOAT_EQ(all[i]->getScale(), 0.4f);
             EXPECT_EQ(all[i]->getPosition(), cells[static_cast<size_t>(r.cells[i])]);
             ASSERT_NE(all[i]->getParent(), nullptr);
