@@ -53,15 +53,11 @@ Sulo_Game_Touch_Small_Big_Shape::Sulo_Game_Touch_Small_Big_Shape()
 
 void Sulo_Game_Touch_Small_Big_Shape::onEnter() {
     OverlayGame::onEnter();
-    GameOverlay* overlay = getOverlay();
-    if (!overlay) return;
-    // Outside English the question leaves the shape to the pictures.
-    if (!Sulo_Utilities::isEng())
-        overlay->setGameQuestion("", biggest_ ? "which_biggest" : "which_smallest");
-    else
+    // Only the English question names the shape; the others leave it to the pictures.
+    if (GameOverlay* overlay = getOverlay())
         overlay->setGameQuestion(std::string(biggest_ ? "Touch the biggest " : "Touch the smallest ") +
                                      NumbersShapes::at(shape_).name + "!",
-                                 "");
+                                 biggest_ ? "which_biggest" : "which_smallest");
 }
 
 void Sulo_Game_Touch_Small_Big_Shape::startGameSound(float) {
