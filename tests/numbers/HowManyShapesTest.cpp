@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/MenuItem.h"
+#include "engine/Scene.h"
 #include "engine/Sprite.h"
 #include "engine/Texture2D.h"
 #include "engine/TextureCache.h"
@@ -209,6 +210,19 @@ TEST_F(HowManyShapes, TheRightNumberCountsTheAskedShapesInReadingOrderAndEndsOne
         EXPECT_EQ(stars()[1]->getPosition(), Vec2(game->visibleSize().width / 2, game->visibleSize().height / 2));
         for (engine::Sprite* shape : game->getShapes()) EXPECT_FLOAT_EQ(shape->getScale(), 0.29f);
     }
+}
+
+TEST_F(HowManyShapes, LeavingDuringTheCountEndsItWithTheGame) {
+    Game* game = playBuilt<Game>(deal(4, {7}, 1, {8, 7}, inOrder(), {1, 0, 2}));
+    seconds(3);
+    tapNode(firstAnswer(game->getAnswers(), true));
+    seconds(1);
+    ASSERT_EQ(game->getCounted(), 1);
+    audio().clearRecord();
+    show(engine::Scene::create());
+    seconds(5);
+    EXPECT_TRUE(effects().empty());
+    EXPECT_TRUE(chainCalls.empty());
 }
 
 TEST_F(HowManyShapes, AWrongNumberIsSpokenAndCorrectedHalfASecondLaterAndTheChildTapsAgain) {
