@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "sets/party/games/Talo_Game_Biggest_Smallest.h"
+#include "sets/party/games/Talo_Game_Cut_Fruit.h"
 #include "sets/party/games/Talo_Game_How_Many.h"
 #include "sets/party/games/Talo_Game_How_Old.h"
 #include "sets/party/games/Talo_Game_Memory.h"
@@ -32,6 +33,7 @@ const std::vector<Row>& games() {
         {Talo_Game_How_Many::kGameId, &Talo_Game_How_Many::scene},
         {Talo_Game_Take_Picture::kGameId, &Talo_Game_Take_Picture::scene},
         {Talo_Game_Youngest_Oldest::kGameId, &Talo_Game_Youngest_Oldest::scene},
+        {Talo_Game_Cut_Fruit::kGameId, &Talo_Game_Cut_Fruit::scene},
         {Talo_Game_Music::kGameId, &Talo_Game_Music::scene},
         {Talo_Game_Memory::kGameId, &Talo_Game_Memory::scene},
     };
