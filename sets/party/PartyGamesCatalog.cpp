@@ -9,6 +9,8 @@
 #include "sets/party/games/Talo_Game_Memory.h"
 #include "sets/party/games/Talo_Game_Music.h"
 #include "sets/party/games/Talo_Game_Similar_Gifts.h"
+#include "sets/party/games/Talo_Game_Sort_Candies.h"
+#include "sets/party/games/Talo_Game_Sort_Fruit.h"
 #include "sets/party/games/Talo_Game_Take_Picture.h"
 #include "sets/party/games/Talo_Game_Touch_Balloons.h"
 #include "sets/party/games/Talo_Game_Youngest_Oldest.h"
@@ -31,8 +33,10 @@ const std::vector<Row>& games() {
         {Talo_Game_Touch_Balloons::kGameId, &Talo_Game_Touch_Balloons::scene},
         {Talo_Game_Similar_Gifts::kGameId, &Talo_Game_Similar_Gifts::scene},
         {Talo_Game_How_Many::kGameId, &Talo_Game_How_Many::scene},
+        {Talo_Game_Sort_Candies::kGameId, &Talo_Game_Sort_Candies::scene},
         {Talo_Game_Take_Picture::kGameId, &Talo_Game_Take_Picture::scene},
         {Talo_Game_Youngest_Oldest::kGameId, &Talo_Game_Youngest_Oldest::scene},
+        {Talo_Game_Sort_Fruit::kGameId, &Talo_Game_Sort_Fruit::scene},
         {Talo_Game_Cut_Fruit::kGameId, &Talo_Game_Cut_Fruit::scene},
         {Talo_Game_Music::kGameId, &Talo_Game_Music::scene},
         {Talo_Game_Memory::kGameId, &Talo_Game_Memory::scene},
