@@ -61,6 +61,15 @@ protected:
         startListening();
         touchEnd(1);
     }
+    // A second later the piece is back where it was taken, at its rest scale and draggable, and
+    // nothing was heard.
+    void expectHomeInSilence(DragPiece* p, const Vec2& home) {
+        listen(1);
+        expectHeard({});
+        EXPECT_EQ(p->getPosition(), home);
+        EXPECT_FLOAT_EQ(p->getScale(), GetParam().rest);
+        EXPECT_TRUE(p->draggable);
+    }
 };
 
 const Sorting kSortings[] = {
@@ -115,11 +124,7 @@ TEST_P(PartySorting, AReleaseUnderFortyFromThePickUpGlidesHomeToTheRestScaleInSi
     moveTo(1, home + Vec2(0, -39));
     startListening();
     touchEnd(1);
-    listen(1);
-    expectHeard({});
-    EXPECT_EQ(p->getPosition(), home);
-    EXPECT_FLOAT_EQ(p->getScale(), s.rest);
-    EXPECT_TRUE(p->draggable);
+    expectHomeInSilence(p, home);
 }
 
 TEST_P(PartySorting, ADropOnTheNearestHolderOfItsKindIsRightAndTheOthersAreWrong) {
@@ -199,7 +204,6 @@ TEST_P(PartySorting, TheLastRightDropWinsAtOnceWithTheSparklesOnTheHolderThePrai
 }
 
 TEST_P(PartySorting, ACancelledDragGoesHomeWithNothingJudged) {
-    const Sorting& s = GetParam();
     PartySortingGame* game = deal();
     listen(1);
     DragPiece* p = piece(game, 0);
@@ -208,11 +212,7 @@ TEST_P(PartySorting, ACancelledDragGoesHomeWithNothingJudged) {
     moveTo(1, holderOf(game, p->getTag())->getPosition());
     startListening();
     touchCancel(1);
-    listen(1);
-    expectHeard({});
-    EXPECT_EQ(p->getPosition(), home);
-    EXPECT_FLOAT_EQ(p->getScale(), s.rest);
-    EXPECT_TRUE(p->draggable);
+    expectHomeInSilence(p, home);
 }
 
 TEST_P(PartySorting, TheQuestionAndOutsideEnglishTheNames) {
