@@ -70,7 +70,6 @@ void PartySortingGame::dropped(DragPiece* piece, const engine::Vec2&) {
     if (holder && holder->getTag() == piece->getTag() &&
         holder->getBoundingBox().intersectsRect(piece->getBoundingBox())) {
         rightDrop(piece, holder);
-        scaleBack(piece);
     } else {
         glideHome(piece);
         scheduleOnOverlay(&GameOverlay::wrongAnswer, kReactionDelay);
@@ -82,6 +81,7 @@ void PartySortingGame::rightDrop(DragPiece* piece, engine::Sprite* holder) {
     takeOut(piece);
     // Runs beside the scale back to rest, which ends first: the piece is gone when this ends.
     piece->runAction(engine::ScaleTo::create(kGoneSeconds, 0));
+    scaleBack(piece);
     scheduleOnOverlay(&GameOverlay::rightAnswer, kReactionDelay);
     GameOverlay* overlay = getOverlay();
     play("magic.mp3");
