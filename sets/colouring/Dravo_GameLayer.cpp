@@ -8,7 +8,6 @@
 #include "engine/Menu.h"
 #include "engine/MenuItem.h"
 #include "engine/Sprite.h"
-#include "sets/colouring/Dravo_Games.h"
 #include "sets/colouring/Dravo_Question.h"
 #include "sets/colouring/Dravo_Settings.h"
 #include "sets/colouring/Dravo_Stamps.h"
@@ -44,7 +43,7 @@ const PlayProfile& Dravo_GameLayer::profile() {
         &Dravo_GameLayer::scene,  // next play scene
         &Dravo_Stamps::scene,  // reward
         [](int number) -> GameHost* { return Dravo_Question::questionWithNumber(number); },
-        &Dravo_Games::table(),
+        nullptr,  // every colouring game is built
     };
     return colouring;
 }

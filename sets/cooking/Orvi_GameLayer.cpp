@@ -1,6 +1,5 @@
 #include "sets/cooking/Orvi_GameLayer.h"
 
-#include "sets/cooking/Orvi_Games.h"
 #include "sets/cooking/Orvi_Question.h"
 #include "sets/cooking/Orvi_Settings.h"
 #include "sets/cooking/Orvi_Stamps.h"
@@ -23,7 +22,7 @@ const PlayProfile& Orvi_GameLayer::profile() {
         &Orvi_GameLayer::scene,  // next play scene
         &Orvi_Stamps::scene,  // reward
         [](int number) -> GameHost* { return Orvi_Question::questionWithNumber(number); },
-        &Orvi_Games::table(),
+        nullptr,  // every cooking game is built
     };
     return cooking;
 }

@@ -38,7 +38,7 @@ struct Built {
 
 class ColouringPlay : public testing_support::KidsMenuHarness {};
 
-TEST_F(ColouringPlay, WithOnlyOneBuiltGameSwitchedOnPlayOpensIt) {
+TEST_F(ColouringPlay, WithOnlyOneGameSwitchedOnPlayOpensIt) {
     SetCatalog::registerAll();
     const KidsMenu& colouring = testing_support::kidsMenu("Dravo");
     const Built built[] = {{1, &holds<Dravo_Game1>},   {2, &holds<Dravo_Game2>},   {3, &holds<Dravo_Game3>},

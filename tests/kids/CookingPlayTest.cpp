@@ -24,7 +24,7 @@ namespace {
 
 class CookingPlay : public testing_support::KidsMenuHarness {};
 
-TEST_F(CookingPlay, WithOnlyOneBuiltGameSwitchedOnPlayOpensIt) {
+TEST_F(CookingPlay, WithOnlyOneGameSwitchedOnPlayOpensIt) {
     SetCatalog::registerAll();
     expectPlayOpensEach(testing_support::kidsMenu("Orvi"), Orvi_Settings::switches(),
                         {{1, &holds<Orvi_Game1>},
