@@ -12,6 +12,7 @@
 #include "sets/numbers/games/Sulo_Game_How_Many_See.h"
 #include "sets/numbers/games/Sulo_Game_Knock_Door.h"
 #include "sets/numbers/games/Sulo_Game_Knock_Door_Levels.h"
+#include "sets/numbers/games/Sulo_Game_Make_Puzzle.h"
 #include "sets/numbers/games/Sulo_Game_Matching_Cards.h"
 #include "sets/numbers/games/Sulo_Game_Matching_Cards_Shadows.h"
 #include "sets/numbers/games/Sulo_Game_Set_Time.h"
@@ -52,6 +53,7 @@ const std::vector<Row>& games() {
         {Sulo_Game_Faster_Slower::kGameId, &Sulo_Game_Faster_Slower::scene},
         {Sulo_Game_Knock_Door_Levels::kGameId, &Sulo_Game_Knock_Door_Levels::scene},
         {Sulo_Game_Group_Bigger::kGameId, &Sulo_Game_Group_Bigger::scene},
+        {Sulo_Game_Make_Puzzle::kGameId, &Sulo_Game_Make_Puzzle::scene},
     };
     return rows;
 }
