@@ -12,6 +12,9 @@
 #include "sets/numbers/games/Sulo_Game_How_Many_See.h"
 #include "sets/numbers/games/Sulo_Game_Knock_Door.h"
 #include "sets/numbers/games/Sulo_Game_Knock_Door_Levels.h"
+#include "sets/numbers/games/Sulo_Game_Make_Pattern.h"
+#include "sets/numbers/games/Sulo_Game_Make_Pattern_Fruit.h"
+#include "sets/numbers/games/Sulo_Game_Make_Pattern_Shapes.h"
 #include "sets/numbers/games/Sulo_Game_Make_Puzzle.h"
 #include "sets/numbers/games/Sulo_Game_Matching_Cards.h"
 #include "sets/numbers/games/Sulo_Game_Matching_Cards_Shadows.h"
@@ -54,6 +57,9 @@ const std::vector<Row>& games() {
         {Sulo_Game_Knock_Door_Levels::kGameId, &Sulo_Game_Knock_Door_Levels::scene},
         {Sulo_Game_Group_Bigger::kGameId, &Sulo_Game_Group_Bigger::scene},
         {Sulo_Game_Make_Puzzle::kGameId, &Sulo_Game_Make_Puzzle::scene},
+        {Sulo_Game_Make_Pattern_Fruit::kGameId, &Sulo_Game_Make_Pattern_Fruit::scene},
+        {Sulo_Game_Make_Pattern::kGameId, &Sulo_Game_Make_Pattern::scene},
+        {Sulo_Game_Make_Pattern_Shapes::kGameId, &Sulo_Game_Make_Pattern_Shapes::scene},
     };
     return rows;
 }

@@ -96,6 +96,16 @@ protected:
         const std::vector<std::string> all = sounds();
         return static_cast<size_t>(std::count(all.begin(), all.end(), sound));
     }
+
+    // sounds(), with the children's voices of every language ("fr_correct_2.mp3") by kind.
+    std::vector<std::string> soundsInAnyLanguage() {
+        std::vector<std::string> all = sounds();
+        for (std::string& s : all) {
+            if (s.find("_correct_") != std::string::npos) s = "praise";
+            if (s.find("_wrong_") != std::string::npos) s = "correction";
+        }
+        return all;
+    }
 };
 
 }  // namespace testing_support

@@ -12,6 +12,9 @@
 #include "sets/numbers/games/Sulo_Game_How_Many_See.h"
 #include "sets/numbers/games/Sulo_Game_Knock_Door.h"
 #include "sets/numbers/games/Sulo_Game_Knock_Door_Levels.h"
+#include "sets/numbers/games/Sulo_Game_Make_Pattern.h"
+#include "sets/numbers/games/Sulo_Game_Make_Pattern_Fruit.h"
+#include "sets/numbers/games/Sulo_Game_Make_Pattern_Shapes.h"
 #include "sets/numbers/games/Sulo_Game_Make_Puzzle.h"
 #include "sets/numbers/games/Sulo_Game_Matching_Cards.h"
 #include "sets/numbers/games/Sulo_Game_Matching_Cards_Shadows.h"
@@ -74,6 +77,9 @@ TEST_F(NumbersGamesChain, PlayOpensTheOnlyGameSwitchedOnUnderTheNumbersOverlayAn
         {23, &Sulo_MainMenu2::scene, &is<Sulo_Game_Touch_Small_Big_Shape>, "game23-2.mp3"},
         {27, &Sulo_MainMenu2::scene, &is<Sulo_Game_Knock_Door_Levels>, "game27.mp3"},
         {29, &Sulo_MainMenu2::scene, &is<Sulo_Game_Make_Puzzle>, "game29.mp3"},
+        {30, &Sulo_MainMenu2::scene, &is<Sulo_Game_Make_Pattern_Fruit>, "game33.mp3"},
+        {33, &Sulo_MainMenu2::scene, &is<Sulo_Game_Make_Pattern>, "game33.mp3"},
+        {34, &Sulo_MainMenu2::scene, &is<Sulo_Game_Make_Pattern_Shapes>, "game33.mp3"},
     };
     for (const ChainRow& r : rows) {
         SCOPED_TRACE(r.game);
