@@ -19,4 +19,6 @@ public:
     engine::Vec2 startPoint;
     // Where the piece belongs; set by the game.
     engine::Vec2 targetPoint;
+    // Its scale when it was last taken.
+    float takenScale = 1;
 };

@@ -19,6 +19,7 @@ DragRules rulesOf(const DragPiecesProfile& profile) {
     choices.lift = DragChoices::Lift::Counted;
     choices.miss = DragChoices::Miss::Claimed;
     choices.overlap = profile.overlap;
+    choices.scalesFromTaken = profile.scalesFromTaken;
     DragRules::PickUpTest hit =
         profile.hitFactor > 0 ? PieceDrag::insidePictureTimes(profile.hitFactor) : &PieceDrag::insideBox;
     // The game judges every release, so the core's radius, wrong rule and steps are never used.
@@ -71,7 +72,7 @@ void DragPieces::takeOut(DragPiece* piece) { piece->draggable = false; }
 void DragPieces::glideHome(DragPiece* piece) { drag_.sendHome(piece); }
 
 void DragPieces::scaleBack(DragPiece* piece) const {
-    piece->runAction(engine::ScaleTo::create(restSeconds_, restScale_));
+    piece->runAction(engine::ScaleTo::create(restSeconds_, drag_.scaleFor(*piece, restScale_)));
 }
 
 void DragPieces::released(PieceDrag&, DragPiece* piece, const engine::Vec2& end) { dropped(piece, end); }

@@ -29,6 +29,8 @@ struct DragPiecesProfile {
     float restSeconds = kPartyResizeSeconds;
     // Which of the pieces under a finger it takes.
     DragChoices::Overlap overlap = DragChoices::Overlap::FirstHit;
+    // The lift and rest scales are times each piece's scale when it was taken.
+    bool scalesFromTaken = false;
 
     // The numbers games' choices: where pieces overlap the last one hit is taken, and a piece
     // grows (if it does) and shrinks back in 0.1 s.

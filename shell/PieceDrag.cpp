@@ -120,6 +120,7 @@ bool PieceDrag::began(const engine::Vec2& p, int finger) {
     if (engine::Node* game = piece->getParent())
         game->reorderChild(piece, rules_.choices.lift == DragChoices::Lift::Top ? kLiftZ : lifts_);
     if (rules_.choices.startPoint == DragChoices::StartPoint::TakenFrom) piece->startPoint = piece->getPosition();
+    piece->takenScale = piece->getScale();
     grabOffset_ = p - piece->getPosition();
     if (rules_.choices.grow == DragChoices::Grow::WhenTaken) grow(piece);
     return true;
@@ -128,7 +129,7 @@ bool PieceDrag::began(const engine::Vec2& p, int finger) {
 void PieceDrag::grow(DragPiece* piece) {
     if (!rules_.choices.liftScale) return;
     piece->stopActionByTag(kLiftActionTag);
-    engine::Action* lift = engine::ScaleTo::create(rules_.choices.liftSeconds, *rules_.choices.liftScale);
+    engine::Action* lift = engine::ScaleTo::create(rules_.choices.liftSeconds, scaleFor(*piece, *rules_.choices.liftScale));
     lift->setTag(kLiftActionTag);
     piece->runAction(lift);
 }
@@ -227,9 +228,13 @@ void PieceDrag::wrongDrop(DragPiece* piece, const engine::Vec2& end) {
     sendHome(piece);
 }
 
+float PieceDrag::scaleFor(const DragPiece& piece, float scale) const {
+    return rules_.choices.scalesFromTaken ? scale * piece.takenScale : scale;
+}
+
 void PieceDrag::sendHome(DragPiece* piece) {
     const DragChoices::WrongDrop& home = rules_.choices.wrongDrop;
-    if (home.scale) piece->runAction(engine::ScaleTo::create(home.scaleSeconds, *home.scale));
+    if (home.scale) piece->runAction(engine::ScaleTo::create(home.scaleSeconds, scaleFor(*piece, *home.scale)));
     engine::ActionInterval* slide = engine::MoveTo::create(home.homeSeconds, piece->startPoint);
     piece->runAction(home.eased ? eased(slide) : slide);
 }

@@ -134,6 +134,9 @@ struct DragChoices {
     Grow grow = Grow::WhenTaken;
     Miss miss = Miss::Declined;
     Overlap overlap = Overlap::FirstHit;
+    // The lift scale and the wrong drop's scale are times the scale the piece had when it was
+    // taken (pieces of one game at sizes of their own); otherwise they are the scales themselves.
+    bool scalesFromTaken = false;
 };
 
 // What one drag game differs in.
@@ -254,6 +257,8 @@ public:
     void judge(DragPiece* piece, const engine::Vec2& end);
     // The piece back to its start point and scale, as a drop that is not right goes.
     void sendHome(DragPiece* piece);
+    // A lift or rest scale for the piece, by the choices.
+    float scaleFor(const DragPiece& piece, float scale) const;
 
     // The piece's target, when the piece is nearer it than the game's radius.
     std::optional<engine::Vec2> onTarget(const DragPiece& piece) const;

@@ -23,6 +23,8 @@
 #include "sets/numbers/games/Sulo_Game_Touch_Small_Big_Shape.h"
 #include "sets/numbers/games/Sulo_Game_Trace_Number.h"
 #include "sets/numbers/games/Sulo_Game_Trace_Shape.h"
+#include "sets/numbers/games/Sulo_Game_What_Comes_Next.h"
+#include "sets/numbers/games/Sulo_Game_What_Comes_Next_2.h"
 #include "sets/numbers/games/Sulo_Game_Which_Heavier.h"
 #include "shell/SetRegistry.h"
 
@@ -58,6 +60,8 @@ const std::vector<Row>& games() {
         {Sulo_Game_Group_Bigger::kGameId, &Sulo_Game_Group_Bigger::scene},
         {Sulo_Game_Make_Puzzle::kGameId, &Sulo_Game_Make_Puzzle::scene},
         {Sulo_Game_Make_Pattern_Fruit::kGameId, &Sulo_Game_Make_Pattern_Fruit::scene},
+        {Sulo_Game_What_Comes_Next::kGameId, &Sulo_Game_What_Comes_Next::scene},
+        {Sulo_Game_What_Comes_Next_2::kGameId, &Sulo_Game_What_Comes_Next_2::scene},
         {Sulo_Game_Make_Pattern::kGameId, &Sulo_Game_Make_Pattern::scene},
         {Sulo_Game_Make_Pattern_Shapes::kGameId, &Sulo_Game_Make_Pattern_Shapes::scene},
     };

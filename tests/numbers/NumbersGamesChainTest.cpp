@@ -22,6 +22,8 @@
 #include "sets/numbers/games/Sulo_Game_Touch_Small_Big_Shape.h"
 #include "sets/numbers/games/Sulo_Game_Trace_Number.h"
 #include "sets/numbers/games/Sulo_Game_Trace_Shape.h"
+#include "sets/numbers/games/Sulo_Game_What_Comes_Next.h"
+#include "sets/numbers/games/Sulo_Game_What_Comes_Next_2.h"
 #include "shell/KidsTitleMenu.h"
 #include "NumbersGameHarness.h"
 
@@ -78,6 +80,8 @@ TEST_F(NumbersGamesChain, PlayOpensTheOnlyGameSwitchedOnUnderTheNumbersOverlayAn
         {27, &Sulo_MainMenu2::scene, &is<Sulo_Game_Knock_Door_Levels>, "game27.mp3"},
         {29, &Sulo_MainMenu2::scene, &is<Sulo_Game_Make_Puzzle>, "game29.mp3"},
         {30, &Sulo_MainMenu2::scene, &is<Sulo_Game_Make_Pattern_Fruit>, "game33.mp3"},
+        {31, &Sulo_MainMenu2::scene, &is<Sulo_Game_What_Comes_Next>, "game31.mp3"},
+        {32, &Sulo_MainMenu2::scene, &is<Sulo_Game_What_Comes_Next_2>, "game31.mp3"},
         {33, &Sulo_MainMenu2::scene, &is<Sulo_Game_Make_Pattern>, "game33.mp3"},
         {34, &Sulo_MainMenu2::scene, &is<Sulo_Game_Make_Pattern_Shapes>, "game33.mp3"},
     };
