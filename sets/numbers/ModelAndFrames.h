@@ -58,8 +58,8 @@ protected:
 
     // The model picture, W by H, placed and scaled; drawing into it starts.
     void startModel(const engine::Vec2& at, float scale);
-    // A frame of the empty picture holding the inner picture, both at the scale, at the place
-    // with the tag; drawn into the model and then shown empty.
+    // A frame of the empty picture at the scale, holding the inner picture (which scales with
+    // it), at the place with the tag; drawn into the model and then shown empty.
     engine::Sprite* addFrame(const std::string& empty, const std::string& inner, const engine::Vec2& at, int tag,
                              float scale);
     // A picture of the layer that the model shows too.
