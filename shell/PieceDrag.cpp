@@ -129,7 +129,8 @@ bool PieceDrag::began(const engine::Vec2& p, int finger) {
 void PieceDrag::grow(DragPiece* piece) {
     if (!rules_.choices.liftScale) return;
     piece->stopActionByTag(kLiftActionTag);
-    engine::Action* lift = engine::ScaleTo::create(rules_.choices.liftSeconds, scaleFor(*piece, *rules_.choices.liftScale));
+    engine::Action* lift =
+        engine::ScaleTo::create(rules_.choices.liftSeconds, scaleFor(*piece, *rules_.choices.liftScale));
     lift->setTag(kLiftActionTag);
     piece->runAction(lift);
 }

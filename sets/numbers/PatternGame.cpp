@@ -13,14 +13,15 @@ namespace {
 using engine::Vec2;
 
 const ModelAndFramesProfile& framesProfile() {
-    static const ModelAndFramesProfile profile{
-        ModelAndFrames::dragAt(PatternGame::kCardScale, PatternGame::kLiftScale), true, true, OverlayGame::kReactionDelay};
+    static const ModelAndFramesProfile profile{ModelAndFrames::dragAt(PatternGame::kCardScale, PatternGame::kLiftScale),
+                                               true, true, OverlayGame::kReactionDelay};
     return profile;
 }
 
 }  // namespace
 
-PatternGame::PatternGame(const PatternProfile& pattern) : ModelAndFrames(pattern.game, framesProfile()), pattern_(pattern) {
+PatternGame::PatternGame(const PatternProfile& pattern)
+    : ModelAndFrames(pattern.game, framesProfile()), pattern_(pattern) {
     const PatternProfile::Range range =
         pattern.advancedValues && NumbersDifficulty::isAdvanced() ? *pattern.advancedValues : pattern.values;
     values_ = DrawAgain::distinct(

@@ -24,7 +24,8 @@ WhatComesNext::WhatComesNext(int gameId, const char* kindKey)
 
 void WhatComesNext::onEnter() {
     DragPieces::onEnter();
-    if (GameOverlay* overlay = getOverlay()) overlay->setGameQuestion("Do you know what comes next?", "what_comes_next");
+    if (GameOverlay* overlay = getOverlay())
+        overlay->setGameQuestion("Do you know what comes next?", "what_comes_next");
 }
 
 void WhatComesNext::startGameSound(float) { NumbersWords::say("game31.mp3", "what_comes_next.mp3"); }

@@ -43,8 +43,8 @@ const PatternRow kNumbersAdvanced{
 // The fruit and shape games read no level.
 const PatternRow kFruit{"Fruit", 30, 1, {6, 0, 6, 2, 4, 3}, {7, 1, 3, 5, 4}, {7, 1, 3, 5, 4}, "cardf", 3, {471, 475},
                         {296, 395}};
-const PatternRow kShapes{"Shapes", 34, 1, {5, 0, 1, 1, 2, 3}, {6, 1, 2, 3, 4}, {10, 3, 5, 6, 8}, "cardsh", 4, {416, 495},
-                         {216, 408}};
+const PatternRow kShapes{"Shapes", 34, 1, {5, 0, 1, 1, 2, 3}, {6, 1, 2, 3, 4}, {10, 3, 5, 6, 8}, "cardsh", 4,
+                         {416, 495}, {216, 408}};
 
 std::string picture(const PatternRow& row, int value) { return row.picture + std::to_string(value) + ".png"; }
 
@@ -57,7 +57,8 @@ protected:
         cache.addVirtual("sq-empty.png", engine::Size(kPicture, kPicture));
         for (int n = 1; n <= 30; ++n) {
             const std::string name = std::to_string(n) + ".png";
-            for (const char* kind : {"sq", "cardf", "cardsh"}) cache.addVirtual(kind + name, engine::Size(kPicture, kPicture));
+            for (const char* kind : {"sq", "cardf", "cardsh"})
+                cache.addVirtual(kind + name, engine::Size(kPicture, kPicture));
         }
         engine::Director::shared().setRenderer(&recorder);
     }

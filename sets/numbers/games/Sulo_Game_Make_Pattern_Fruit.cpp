@@ -8,7 +8,8 @@ namespace {
 
 // The fruit names are recorded in English only.
 void sayFruit(int fruit) {
-    if (Sulo_Utilities::isEng()) engine::AudioEngine::shared().playEffect(Sulo_Utilities::append("cardf", fruit, ".mp3"));
+    if (Sulo_Utilities::isEng())
+        engine::AudioEngine::shared().playEffect(Sulo_Utilities::append("cardf", fruit, ".mp3"));
 }
 
 }  // namespace

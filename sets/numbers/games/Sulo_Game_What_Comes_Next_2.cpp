@@ -17,7 +17,9 @@ const Vec2 kFirstFromMiddle(-390, 100);
 const int kAnswerAIs[] = {0, 1, 0, 0, 1, 0};
 const int kAnswerBIs[] = {0, 0, 1, 0, 0, 1};
 
-int drawKind() { return static_cast<int>(engine::Random::arc4random() & (Sulo_Game_What_Comes_Next_2::kKinds - 1)) + 1; }
+int drawKind() {
+    return static_cast<int>(engine::Random::arc4random() & (Sulo_Game_What_Comes_Next_2::kKinds - 1)) + 1;
+}
 int drawPlace() { return static_cast<int>(engine::Random::arc4random() % Sulo_Game_What_Comes_Next_2::kChoices); }
 
 std::string sock(int kind) { return Sulo_Utilities::append("sock", kind, ".png"); }
