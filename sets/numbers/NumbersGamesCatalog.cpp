@@ -2,6 +2,10 @@
 
 #include <vector>
 
+#include "sets/numbers/games/Sulo_Game_Add_Sub.h"
+#include "sets/numbers/games/Sulo_Game_Add_Sub_2.h"
+#include "sets/numbers/games/Sulo_Game_Add_Sub_Mult.h"
+#include "sets/numbers/games/Sulo_Game_Add_Sub_Mult_2.h"
 #include "sets/numbers/games/Sulo_Game_Bigger_Smaller.h"
 #include "sets/numbers/games/Sulo_Game_Catch_Flying.h"
 #include "sets/numbers/games/Sulo_Game_Connect_Dots.h"
@@ -64,6 +68,10 @@ const std::vector<Row>& games() {
         {Sulo_Game_What_Comes_Next_2::kGameId, &Sulo_Game_What_Comes_Next_2::scene},
         {Sulo_Game_Make_Pattern::kGameId, &Sulo_Game_Make_Pattern::scene},
         {Sulo_Game_Make_Pattern_Shapes::kGameId, &Sulo_Game_Make_Pattern_Shapes::scene},
+        {Sulo_Game_Add_Sub::kGameId, &Sulo_Game_Add_Sub::scene},
+        {Sulo_Game_Add_Sub_Mult::kGameId, &Sulo_Game_Add_Sub_Mult::scene},
+        {Sulo_Game_Add_Sub_2::kGameId, &Sulo_Game_Add_Sub_2::scene},
+        {Sulo_Game_Add_Sub_Mult_2::kGameId, &Sulo_Game_Add_Sub_Mult_2::scene},
     };
     return rows;
 }

@@ -92,6 +92,12 @@ protected:
         return item ? textureOf(item->getNormalImage()) + "/" + textureOf(item->getSelectedImage()) : std::string();
     }
 
+    // A second after the show, with the question's sounds forgotten.
+    void settle() {
+        seconds(1);
+        audio().clearRecord();
+    }
+
     size_t countOf(const std::string& sound) {
         const std::vector<std::string> all = sounds();
         return static_cast<size_t>(std::count(all.begin(), all.end(), sound));

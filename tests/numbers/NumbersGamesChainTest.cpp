@@ -4,6 +4,10 @@
 #include "sets/SetCatalog.h"
 #include "sets/numbers/Sulo_MainMenu1.h"
 #include "sets/numbers/Sulo_MainMenu2.h"
+#include "sets/numbers/games/Sulo_Game_Add_Sub.h"
+#include "sets/numbers/games/Sulo_Game_Add_Sub_2.h"
+#include "sets/numbers/games/Sulo_Game_Add_Sub_Mult.h"
+#include "sets/numbers/games/Sulo_Game_Add_Sub_Mult_2.h"
 #include "sets/numbers/games/Sulo_Game_Bigger_Smaller.h"
 #include "sets/numbers/games/Sulo_Game_Catch_Flying.h"
 #include "sets/numbers/games/Sulo_Game_Connect_Dots.h"
@@ -71,6 +75,10 @@ TEST_F(NumbersGamesChain, PlayOpensTheOnlyGameSwitchedOnUnderTheNumbersOverlayAn
         // A fresh store asks for the even groups.
         {13, &Sulo_MainMenu1::scene, &is<Sulo_Game_Find_Groups>, "game13-1.mp3"},
         {14, &Sulo_MainMenu1::scene, &is<Sulo_Game_Matching_Cards>, "game14-2.mp3"},
+        {15, &Sulo_MainMenu1::scene, &is<Sulo_Game_Add_Sub>, "game15.mp3"},
+        {16, &Sulo_MainMenu1::scene, &is<Sulo_Game_Add_Sub_Mult>, "game15.mp3"},
+        {17, &Sulo_MainMenu1::scene, &is<Sulo_Game_Add_Sub_2>, "game17.mp3"},
+        {18, &Sulo_MainMenu1::scene, &is<Sulo_Game_Add_Sub_Mult_2>, "game17.mp3"},
         {19, &Sulo_MainMenu2::scene, &is<Sulo_Game_Matching_Cards_Shadows>, "game19.mp3"},
         {20, &Sulo_MainMenu2::scene, &is<Sulo_Game_Trace_Shape>, "game20.mp3"},
         {21, &Sulo_MainMenu2::scene, &is<Sulo_Game_Touch_All_The>, "game21-part1.mp3"},
