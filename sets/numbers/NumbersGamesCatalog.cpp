@@ -6,6 +6,9 @@
 #include "sets/numbers/games/Sulo_Game_Add_Sub_2.h"
 #include "sets/numbers/games/Sulo_Game_Add_Sub_Mult.h"
 #include "sets/numbers/games/Sulo_Game_Add_Sub_Mult_2.h"
+#include "sets/numbers/games/Sulo_Game_Arrange_Numbers.h"
+#include "sets/numbers/games/Sulo_Game_Arrange_Small_Big.h"
+#include "sets/numbers/games/Sulo_Game_Arrange_Small_Big_2.h"
 #include "sets/numbers/games/Sulo_Game_Bigger_Smaller.h"
 #include "sets/numbers/games/Sulo_Game_Catch_Flying.h"
 #include "sets/numbers/games/Sulo_Game_Connect_Dots.h"
@@ -72,6 +75,9 @@ const std::vector<Row>& games() {
         {Sulo_Game_Add_Sub_Mult::kGameId, &Sulo_Game_Add_Sub_Mult::scene},
         {Sulo_Game_Add_Sub_2::kGameId, &Sulo_Game_Add_Sub_2::scene},
         {Sulo_Game_Add_Sub_Mult_2::kGameId, &Sulo_Game_Add_Sub_Mult_2::scene},
+        {Sulo_Game_Arrange_Numbers::kGameId, &Sulo_Game_Arrange_Numbers::scene},
+        {Sulo_Game_Arrange_Small_Big::kGameId, &Sulo_Game_Arrange_Small_Big::scene},
+        {Sulo_Game_Arrange_Small_Big_2::kGameId, &Sulo_Game_Arrange_Small_Big_2::scene},
     };
     return rows;
 }

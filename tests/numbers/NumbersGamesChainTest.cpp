@@ -8,6 +8,9 @@
 #include "sets/numbers/games/Sulo_Game_Add_Sub_2.h"
 #include "sets/numbers/games/Sulo_Game_Add_Sub_Mult.h"
 #include "sets/numbers/games/Sulo_Game_Add_Sub_Mult_2.h"
+#include "sets/numbers/games/Sulo_Game_Arrange_Numbers.h"
+#include "sets/numbers/games/Sulo_Game_Arrange_Small_Big.h"
+#include "sets/numbers/games/Sulo_Game_Arrange_Small_Big_2.h"
 #include "sets/numbers/games/Sulo_Game_Bigger_Smaller.h"
 #include "sets/numbers/games/Sulo_Game_Catch_Flying.h"
 #include "sets/numbers/games/Sulo_Game_Connect_Dots.h"
@@ -66,6 +69,7 @@ bool is(const engine::Node* node) {
 TEST_F(NumbersGamesChain, PlayOpensTheOnlyGameSwitchedOnUnderTheNumbersOverlayAndTheSpeakerAsksAgain) {
     const ChainRow rows[] = {
         {1, &Sulo_MainMenu1::scene, &is<Sulo_Game_Trace_Number>, "game1.mp3"},
+        {2, &Sulo_MainMenu1::scene, &is<Sulo_Game_Arrange_Numbers>, "game2.mp3"},
         {3, &Sulo_MainMenu1::scene, &is<Sulo_Game_Catch_Flying>, "game3-part1.mp3"},
         {4, &Sulo_MainMenu1::scene, &is<Sulo_Game_Elevator>, "game4.mp3"},
         {5, &Sulo_MainMenu1::scene, &is<Sulo_Game_Knock_Door>, "game5.mp3"},
@@ -74,6 +78,8 @@ TEST_F(NumbersGamesChain, PlayOpensTheOnlyGameSwitchedOnUnderTheNumbersOverlayAn
         {8, &Sulo_MainMenu1::scene, &is<Sulo_Game_Bigger_Smaller>, "game8-2.mp3"},
         // A fresh store asks for the even groups.
         {13, &Sulo_MainMenu1::scene, &is<Sulo_Game_Find_Groups>, "game13-1.mp3"},
+        {11, &Sulo_MainMenu1::scene, &is<Sulo_Game_Arrange_Small_Big>, "game11.mp3"},
+        {12, &Sulo_MainMenu1::scene, &is<Sulo_Game_Arrange_Small_Big_2>, "game12.mp3"},
         {14, &Sulo_MainMenu1::scene, &is<Sulo_Game_Matching_Cards>, "game14-2.mp3"},
         {15, &Sulo_MainMenu1::scene, &is<Sulo_Game_Add_Sub>, "game15.mp3"},
         {16, &Sulo_MainMenu1::scene, &is<Sulo_Game_Add_Sub_Mult>, "game15.mp3"},
