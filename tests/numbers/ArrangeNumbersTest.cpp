@@ -302,4 +302,10 @@ TEST_F(ArrangeNumbers, TheCompleteLineIsCountedAloudAndThePicturesMeetInTheMiddl
     }
 }
 
+TEST_F(ArrangeNumbers, ACancelledDragOverTheNextSlotGoesHomeUnjudged) {
+    ArrangeNumbersGame* game = settled(2, inOrder(0, 8));
+    expectCancelledDragGoesHome(cardShowing(game, 2), game->getSlots()[0]->getPosition());
+    EXPECT_EQ(tagsOf(game->getChain()), std::vector<int>{1});
+}
+
 }  // namespace

@@ -98,6 +98,29 @@ protected:
         audio().clearRecord();
     }
 
+    // A drag of the piece cancelled where a release would count (away): it glides home with
+    // nothing said or judged, and the next finger takes it again.
+    void expectCancelledDragGoesHome(engine::Node* piece, const engine::Vec2& away) {
+        const engine::Vec2 start = piece->getPosition();
+        audio().clearRecord();
+        press(1, start);
+        moveTo(1, away);
+        EXPECT_EQ(piece->getPosition(), away);
+        touchCancel(1);
+        frames(1);
+        seconds(0.4);
+        EXPECT_EQ(piece->getPosition(), start);
+        EXPECT_TRUE(effects().empty());
+        EXPECT_FALSE(pending(&GameOverlay::wrongAnswer));
+        EXPECT_FALSE(pending(&GameOverlay::rightAnswer));
+        const engine::Vec2 lifted = start + engine::Vec2(0, 60);
+        press(2, start);
+        moveTo(2, lifted);
+        EXPECT_EQ(piece->getPosition(), lifted);
+        touchCancel(2);
+        seconds(0.4);
+    }
+
     size_t countOf(const std::string& sound) {
         const std::vector<std::string> all = sounds();
         return static_cast<size_t>(std::count(all.begin(), all.end(), sound));
