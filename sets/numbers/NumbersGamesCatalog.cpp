@@ -26,6 +26,8 @@
 #include "sets/numbers/games/Sulo_Game_Matching_Cards.h"
 #include "sets/numbers/games/Sulo_Game_Matching_Cards_Shadows.h"
 #include "sets/numbers/games/Sulo_Game_Set_Time.h"
+#include "sets/numbers/games/Sulo_Game_Sort_Numbers_Dots.h"
+#include "sets/numbers/games/Sulo_Game_Sort_Numbers_Num.h"
 #include "sets/numbers/games/Sulo_Game_Touch_All_The.h"
 #include "sets/numbers/games/Sulo_Game_Touch_Small_Big_Shape.h"
 #include "sets/numbers/games/Sulo_Game_Trace_Number.h"
@@ -78,6 +80,8 @@ const std::vector<Row>& games() {
         {Sulo_Game_Arrange_Numbers::kGameId, &Sulo_Game_Arrange_Numbers::scene},
         {Sulo_Game_Arrange_Small_Big::kGameId, &Sulo_Game_Arrange_Small_Big::scene},
         {Sulo_Game_Arrange_Small_Big_2::kGameId, &Sulo_Game_Arrange_Small_Big_2::scene},
+        {Sulo_Game_Sort_Numbers_Num::kGameId, &Sulo_Game_Sort_Numbers_Num::scene},
+        {Sulo_Game_Sort_Numbers_Dots::kGameId, &Sulo_Game_Sort_Numbers_Dots::scene},
     };
     return rows;
 }

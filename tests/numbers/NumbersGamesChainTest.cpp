@@ -25,6 +25,8 @@
 #include "sets/numbers/games/Sulo_Game_Make_Puzzle.h"
 #include "sets/numbers/games/Sulo_Game_Matching_Cards.h"
 #include "sets/numbers/games/Sulo_Game_Matching_Cards_Shadows.h"
+#include "sets/numbers/games/Sulo_Game_Sort_Numbers_Dots.h"
+#include "sets/numbers/games/Sulo_Game_Sort_Numbers_Num.h"
 #include "sets/numbers/games/Sulo_Game_Touch_All_The.h"
 #include "sets/numbers/games/Sulo_Game_Touch_Small_Big_Shape.h"
 #include "sets/numbers/games/Sulo_Game_Trace_Number.h"
@@ -78,6 +80,8 @@ TEST_F(NumbersGamesChain, PlayOpensTheOnlyGameSwitchedOnUnderTheNumbersOverlayAn
         {8, &Sulo_MainMenu1::scene, &is<Sulo_Game_Bigger_Smaller>, "game8-2.mp3"},
         // A fresh store asks for the even groups.
         {13, &Sulo_MainMenu1::scene, &is<Sulo_Game_Find_Groups>, "game13-1.mp3"},
+        {9, &Sulo_MainMenu1::scene, &is<Sulo_Game_Sort_Numbers_Num>, "game10.mp3"},
+        {10, &Sulo_MainMenu1::scene, &is<Sulo_Game_Sort_Numbers_Dots>, "game10.mp3"},
         {11, &Sulo_MainMenu1::scene, &is<Sulo_Game_Arrange_Small_Big>, "game11.mp3"},
         {12, &Sulo_MainMenu1::scene, &is<Sulo_Game_Arrange_Small_Big_2>, "game12.mp3"},
         {14, &Sulo_MainMenu1::scene, &is<Sulo_Game_Matching_Cards>, "game14-2.mp3"},
