@@ -26,6 +26,7 @@
 #include "sets/numbers/games/Sulo_Game_Matching_Cards.h"
 #include "sets/numbers/games/Sulo_Game_Matching_Cards_Shadows.h"
 #include "sets/numbers/games/Sulo_Game_Set_Time.h"
+#include "sets/numbers/games/Sulo_Game_Replace_Balloon.h"
 #include "sets/numbers/games/Sulo_Game_Sort_Numbers_Dots.h"
 #include "sets/numbers/games/Sulo_Game_Sort_Numbers_Num.h"
 #include "sets/numbers/games/Sulo_Game_Touch_All_The.h"
@@ -82,6 +83,7 @@ const std::vector<Row>& games() {
         {Sulo_Game_Arrange_Small_Big_2::kGameId, &Sulo_Game_Arrange_Small_Big_2::scene},
         {Sulo_Game_Sort_Numbers_Num::kGameId, &Sulo_Game_Sort_Numbers_Num::scene},
         {Sulo_Game_Sort_Numbers_Dots::kGameId, &Sulo_Game_Sort_Numbers_Dots::scene},
+        {Sulo_Game_Replace_Balloon::kGameId, &Sulo_Game_Replace_Balloon::scene},
     };
     return rows;
 }

@@ -25,6 +25,7 @@
 #include "sets/numbers/games/Sulo_Game_Make_Puzzle.h"
 #include "sets/numbers/games/Sulo_Game_Matching_Cards.h"
 #include "sets/numbers/games/Sulo_Game_Matching_Cards_Shadows.h"
+#include "sets/numbers/games/Sulo_Game_Replace_Balloon.h"
 #include "sets/numbers/games/Sulo_Game_Sort_Numbers_Dots.h"
 #include "sets/numbers/games/Sulo_Game_Sort_Numbers_Num.h"
 #include "sets/numbers/games/Sulo_Game_Touch_All_The.h"
@@ -76,6 +77,7 @@ TEST_F(NumbersGamesChain, PlayOpensTheOnlyGameSwitchedOnUnderTheNumbersOverlayAn
         {4, &Sulo_MainMenu1::scene, &is<Sulo_Game_Elevator>, "game4.mp3"},
         {5, &Sulo_MainMenu1::scene, &is<Sulo_Game_Knock_Door>, "game5.mp3"},
         {6, &Sulo_MainMenu1::scene, &is<Sulo_Game_Connect_Dots>, "game6.mp3"},
+        {7, &Sulo_MainMenu1::scene, &is<Sulo_Game_Replace_Balloon>, "game7.mp3"},
         // A fresh store asks for the lower number.
         {8, &Sulo_MainMenu1::scene, &is<Sulo_Game_Bigger_Smaller>, "game8-2.mp3"},
         // A fresh store asks for the even groups.
