@@ -1,3 +1,4 @@
+#include <set>
 #include <string>
 #include <vector>
 
@@ -6,6 +7,7 @@
 #include "engine/Texture2D.h"
 #include "engine/TextureCache.h"
 #include "sets/numbers/games/Sulo_Game_Replace_Balloon.h"
+#include "shell/DrawAgain.h"
 
 namespace {
 
@@ -180,6 +182,22 @@ TEST_F(ReplaceBalloon, AFrameWhoseBalloonIsNoPictureIsLoggedAndTheRightDropStill
     dropAt(game->getCandidates()[0].get(), game->getFrame()->getPosition());
     EXPECT_TRUE(game->isFinished());
     EXPECT_EQ(game->getFrame()->getOpacity(), 0);
+}
+
+TEST_F(ReplaceBalloon, AStreamThatNeverGivesAnotherNumberOrPlaceStillDealsAndLogsTheWayOut) {
+    logs().clear();
+    Game* game = playBuilt<Game>(std::vector<uint32_t>(10 * DrawAgain::kMostDraws, 0));
+    EXPECT_EQ(game->missingNumber(), 1);
+    std::vector<std::string> pictures;
+    std::set<float> places;
+    for (const auto& candidate : game->getCandidates()) {
+        pictures.push_back(textureOf(candidate.get()));
+        places.insert(candidate->getPositionX());
+    }
+    EXPECT_EQ(pictures, (std::vector<std::string>{balloon(1), balloon(2), balloon(3)}));
+    EXPECT_EQ(places.size(), 3u);
+    EXPECT_TRUE(logs().contains("Sulo_Game_Replace_Balloon candidates"));
+    EXPECT_TRUE(logs().contains("Sulo_Game_Replace_Balloon places"));
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "sets/numbers/SortNumbersGame.h"
 #include "sets/numbers/games/Sulo_Game_Sort_Numbers_Dots.h"
 #include "sets/numbers/games/Sulo_Game_Sort_Numbers_Num.h"
+#include "shell/DrawAgain.h"
 
 namespace {
 
@@ -205,6 +206,18 @@ TEST_F(SortNumbers, ACancelledDragOverItsBoxGoesHomeUnjudged) {
     SortNumbersGame* game = settled(kOneTwoThree);
     expectCancelledDragGoesHome(itemShowing(game, 1), game->getBoxes()[0]->getPosition());
     EXPECT_EQ(game->getItems().size(), 9u);
+}
+
+TEST_F(SortNumbers, AStreamThatNeverGivesAnotherNumberStillDealsThreeAndLogsTheWayOut) {
+    for (int id : {9, 10}) {
+        SCOPED_TRACE(id);
+        logs().clear();
+        SortNumbersGame* game = playId(id, std::vector<uint32_t>(10 * DrawAgain::kMostDraws, 0));
+        EXPECT_EQ(game->getNumbers(), (std::vector<int>{1, 2, 3}));
+        EXPECT_EQ(boxOrder(game), (std::vector<int>{1, 2, 3}));
+        EXPECT_TRUE(logs().contains("SortNumbersGame numbers"));
+        EXPECT_TRUE(logs().contains("SortNumbersGame box order"));
+    }
 }
 
 }  // namespace
