@@ -87,27 +87,33 @@ struct PickRow {
 
 void PrintTo(const PickRow& row, std::ostream* os) { *os << row.name; }
 
-class DragPiecesPickUp : public DragPiecesHarness, public ::testing::WithParamInterface<PickRow> {};
+class DragPiecesPickUp : public DragPiecesHarness, public ::testing::WithParamInterface<PickRow> {
+protected:
+    // The row's touch under the profile: the piece it takes, claimed either way.
+    void expectPickUp(const PickRow& row, const DragPiecesProfile& profile) {
+        PiecesGame* game = showGame(profile);
+        if (row.gliding >= 0) {
+            DragPiece* gliding = game->piece(row.gliding);
+            gliding->runAction(engine::MoveTo::create(2, gliding->getPosition()));
+        }
+        press(1, row.touch);
+        DragPiece* held = game->drag().held();
+        EXPECT_EQ(game->index(held), row.picked);
+        EXPECT_EQ(below->touches, 0);
+        if (held) {
+            EXPECT_EQ(held->getZOrder(), 1);
+            EXPECT_EQ(game->drag().grabOffset(), row.touch - kPlaces[row.picked]);
+        }
+        release(1);
+        EXPECT_EQ(game->drops.size(), held ? 1u : 0u);
+    }
+};
 
 TEST_P(DragPiecesPickUp, ATouchTakesTheFirstPieceInReachWhoseHitAreaHoldsItAndIsClaimedEitherWay) {
     const PickRow& row = GetParam();
     DragPiecesProfile profile;
     profile.hitFactor = row.hitFactor;
-    PiecesGame* game = showGame(profile);
-    if (row.gliding >= 0) {
-        DragPiece* gliding = game->piece(row.gliding);
-        gliding->runAction(engine::MoveTo::create(2, gliding->getPosition()));
-    }
-    press(1, row.touch);
-    DragPiece* held = game->drag().held();
-    EXPECT_EQ(game->index(held), row.picked);
-    EXPECT_EQ(below->touches, 0);
-    if (held) {
-        EXPECT_EQ(held->getZOrder(), 1);
-        EXPECT_EQ(game->drag().grabOffset(), row.touch - kPlaces[row.picked]);
-    }
-    release(1);
-    EXPECT_EQ(game->drops.size(), held ? 1u : 0u);
+    expectPickUp(row, profile);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -311,25 +317,11 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<NearestRow>& info) { return std::string(info.param.name); });
 
 // The numbers games' choices over the same pieces: where two overlap the later one is taken.
-class NumbersDragPickUp : public DragPiecesHarness, public ::testing::WithParamInterface<PickRow> {};
+class NumbersDragPickUp : public DragPiecesPickUp {};
 
 TEST_P(NumbersDragPickUp, ATouchTakesTheLastPieceInReachWhoseHitAreaHoldsItAndIsClaimedEitherWay) {
     const PickRow& row = GetParam();
-    PiecesGame* game = showGame(DragPiecesProfile::numbers(1, std::nullopt, row.hitFactor));
-    if (row.gliding >= 0) {
-        DragPiece* gliding = game->piece(row.gliding);
-        gliding->runAction(engine::MoveTo::create(2, gliding->getPosition()));
-    }
-    press(1, row.touch);
-    DragPiece* held = game->drag().held();
-    EXPECT_EQ(game->index(held), row.picked);
-    EXPECT_EQ(below->touches, 0);
-    if (held) {
-        EXPECT_EQ(held->getZOrder(), 1);
-        EXPECT_EQ(game->drag().grabOffset(), row.touch - kPlaces[row.picked]);
-    }
-    release(1);
-    EXPECT_EQ(game->drops.size(), held ? 1u : 0u);
+    expectPickUp(row, DragPiecesProfile::numbers(1, std::nullopt, row.hitFactor));
 }
 
 INSTANTIATE_TEST_SUITE_P(
