@@ -9,11 +9,11 @@ class Scene;
 class Sprite;
 }  // namespace engine
 
-// Numbers game 7: a row of five balloons counting up from 1 to 5, one of them missing and shown
-// as an empty frame, and three loose balloons below, one of them the missing number. The child
-// drags it into the frame, which turns into the missing balloon; then the row is counted aloud
-// and the game ends. Any other drop goes home, corrected with the missing number unless it was
-// only a tap.
+// Numbers game 7: a row of five balloons counting up from 1, 2, 3, 4 or 5, one of them missing
+// and shown as an empty frame, and three loose balloons below, one of them the missing number.
+// The child drags it into the frame, which turns into the missing balloon; then the row is
+// counted aloud and the game ends. Any other drop goes home, corrected with the missing number
+// unless it was only a tap.
 class Sulo_Game_Replace_Balloon : public DragPieces {
 public:
     static constexpr int kGameId = 7;
