@@ -75,4 +75,8 @@ void DragPieces::scaleBack(DragPiece* piece) const {
     piece->runAction(engine::ScaleTo::create(restSeconds_, drag_.scaleFor(*piece, restScale_)));
 }
 
+bool DragPieces::overlaps(const engine::Node& a, const engine::Node& b) {
+    return a.getBoundingBox().intersectsRect(b.getBoundingBox());
+}
+
 void DragPieces::released(PieceDrag&, DragPiece* piece, const engine::Vec2& end) { dropped(piece, end); }

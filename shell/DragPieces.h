@@ -80,6 +80,9 @@ public:
         return best;
     }
 
+    // Whether the two bounding boxes meet (a drop onto a target).
+    static bool overlaps(const engine::Node& a, const engine::Node& b);
+
 protected:
     DragPieces(SetId set, int gameId, const DragPiecesProfile& profile);
 

@@ -43,6 +43,15 @@ protected:
         return game;
     }
 
+    // The same once its question has been asked, listening from then on.
+    template <class Game>
+    Game* playAsked(const std::vector<uint32_t>& draws) {
+        Game* game = play<Game>(draws);
+        listen(OverlayGame::kQuestionDelay);
+        startListening();
+        return game;
+    }
+
     // The overlay's voices by kind, every other sound by name.
     static std::string kindOf(const std::string& sound) {
         // Past a language's "fr_".
@@ -60,6 +69,15 @@ protected:
         frames(1);
         startListening();
         touchEnd(0);
+        listen(seconds);
+    }
+    // Takes a piece at its centre, carries it so that its centre is at `to`, and listens from the
+    // moment the finger lifts.
+    void dropAndListen(engine::Node* piece, const engine::Vec2& to, double seconds) {
+        press(1, piece->getPosition());
+        moveTo(1, to);
+        startListening();
+        touchEnd(1);
         listen(seconds);
     }
     // A tap on the running clock: the finger lifts a frame after it pressed.

@@ -8,6 +8,7 @@
 #include "engine/MenuItem.h"
 #include "engine/Random.h"
 #include "engine/Sprite.h"
+#include "sets/party/PartyColours.h"
 #include "sets/party/Talo_Game.h"
 #include "sets/party/Talo_Utilities.h"
 #include "shell/DrawAgain.h"
@@ -23,23 +24,15 @@ constexpr float kRowStep = 165;
 constexpr float kColourAfterQuestion = 1.5f;
 constexpr float kLastPartAfterColour = 0.6f;
 
-// By colour number, from 1.
-const char* const kColourNames[Talo_Game_Touch_Balloons::kColours] = {"purple", "blue",   "green", "yellow",
-                                                                      "orange", "red", "pink"};
-
 int drawIndex(int count) { return static_cast<int>(engine::Random::arc4random() % static_cast<uint32_t>(count)); }
 
-int drawColour() { return drawIndex(Talo_Game_Touch_Balloons::kColours) + 1; }
-
 void play(const std::string& sound) { engine::AudioEngine::shared().playEffect(sound); }
-
-std::string colourWord(int colour) { return Talo_Utilities::localizedSound(Talo_Utilities::append("co", colour, ".mp3")); }
 
 std::string balloonPicture(int colour, const char* kind) {
     return Talo_Utilities::append("balloon-", colour, std::string(kind) + ".png");
 }
 
-std::string questionKey(int colour) { return std::string("touch_all_") + kColourNames[colour - 1]; }
+std::string questionKey(int colour) { return std::string("touch_all_") + PartyColours::name(colour); }
 
 }  // namespace
 
@@ -56,7 +49,7 @@ Talo_Game_Touch_Balloons::Talo_Game_Touch_Balloons()
           [this](engine::MenuItem* balloon, const TapAnswers::Find& find) { rightAnswer(balloon, find); }),
       question_(this) {
     const std::vector<int> colours =
-        DrawAgain::distinct(kColoursShown, &drawColour, 1, kColours, "Talo_Game_Touch_Balloons colours");
+        DrawAgain::distinct(kColoursShown, &PartyColours::draw, 1, kColours, "Talo_Game_Touch_Balloons colours");
     std::copy(colours.begin(), colours.end(), colours_.begin());
     target_ = colours_[static_cast<size_t>(drawIndex(kColoursShown))];
     answers_.setNeeded(kPerColour);
@@ -82,7 +75,7 @@ Talo_Game_Touch_Balloons::Talo_Game_Touch_Balloons()
 void Talo_Game_Touch_Balloons::onEnter() {
     OverlayGame::onEnter();
     if (GameOverlay* overlay = getOverlay())
-        overlay->setGameQuestion(std::string("Touch all the ") + kColourNames[target_ - 1] +
+        overlay->setGameQuestion(std::string("Touch all the ") + PartyColours::name(target_) +
                                      " balloons to blow them up!",
                                  questionKey(target_));
 }
@@ -92,14 +85,14 @@ void Talo_Game_Touch_Balloons::startGameSound(float) {
         question_.ask(Talo_Utilities::localizedSound(questionKey(target_) + ".mp3"), {});
         return;
     }
-    question_.ask("game3-part1.mp3", {SpokenQuestion::saying(kColourAfterQuestion, colourWord(target_)),
+    question_.ask("game3-part1.mp3", {SpokenQuestion::saying(kColourAfterQuestion, PartyColours::word(target_)),
                                       SpokenQuestion::saying(kLastPartAfterColour, "game3-part3.mp3")});
 }
 
 void Talo_Game_Touch_Balloons::tapBalloon(engine::Ref* sender) { answers_.answer(sender); }
 
 void Talo_Game_Touch_Balloons::wrongAnswer(engine::MenuItem* balloon) {
-    play(colourWord(balloon->getTag()));
+    play(PartyColours::word(balloon->getTag()));
     play("click.mp3");
     // After the colour's word.
     scheduleOnOverlay(&GameOverlay::wrongAnswer, kReactionDelay);
@@ -111,7 +104,7 @@ void Talo_Game_Touch_Balloons::rightAnswer(engine::MenuItem* balloon, const TapA
     GameOverlay* overlay = getOverlay();
     if (overlay) overlay->particle(balloon->getPosition());
     play("magic.mp3");
-    play(colourWord(balloon->getTag()));
+    play(PartyColours::word(balloon->getTag()));
     balloon->setVisible(false);
 
     engine::Sprite* blown = engine::Sprite::create(balloonPicture(balloon->getTag(), "b"));

@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 
+#include "sets/party/PartyColours.h"
 #include "shell/OverlayGame.h"
 #include "shell/SpokenQuestion.h"
 #include "shell/TapAnswers.h"
@@ -22,7 +23,7 @@ public:
     static constexpr int kBalloons = kColumns * kRows;
     static constexpr int kColoursShown = 3;
     static constexpr int kPerColour = kBalloons / kColoursShown;
-    static constexpr int kColours = 7;
+    static constexpr int kColours = PartyColours::kCount;
     static constexpr float kBlownScale = 0.25f;
     static constexpr float kBlowSeconds = 0.25f;
     static constexpr float kRiseSeconds = 5;
