@@ -5,6 +5,7 @@
 #include "sets/party/games/Talo_Game_Biggest_Smallest.h"
 #include "sets/party/games/Talo_Game_Cut_Fruit.h"
 #include "sets/party/games/Talo_Game_Happy_Birthday.h"
+#include "sets/party/games/Talo_Game_Give_Balloon.h"
 #include "sets/party/games/Talo_Game_Hats.h"
 #include "sets/party/games/Talo_Game_How_Many.h"
 #include "sets/party/games/Talo_Game_How_Old.h"
@@ -35,6 +36,7 @@ const std::vector<Row>& games() {
         {Talo_Game_Touch_Balloons::kGameId, &Talo_Game_Touch_Balloons::scene},
         {Talo_Game_Similar_Gifts::kGameId, &Talo_Game_Similar_Gifts::scene},
         {Talo_Game_Hats::kGameId, &Talo_Game_Hats::scene},
+        {Talo_Game_Give_Balloon::kGameId, &Talo_Game_Give_Balloon::scene},
         {Talo_Game_How_Many::kGameId, &Talo_Game_How_Many::scene},
         {Talo_Game_Happy_Birthday::kGameId, &Talo_Game_Happy_Birthday::scene},
         {Talo_Game_Sort_Candies::kGameId, &Talo_Game_Sort_Candies::scene},

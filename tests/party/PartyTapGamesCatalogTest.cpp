@@ -3,6 +3,7 @@
 #include "engine/Scene.h"
 #include "sets/SetCatalog.h"
 #include "sets/party/Talo_Game.h"
+#include "sets/party/games/Talo_Game_Give_Balloon.h"
 #include "sets/party/games/Talo_Game_Hats.h"
 #include "sets/party/games/Talo_Game_How_Many.h"
 #include "sets/party/games/Talo_Game_How_Old.h"
@@ -33,6 +34,7 @@ TEST_F(PartyTapGamesCatalog, TheTappingAndCountingGamesAreOfferedUnderTheirIdsUn
         {2, "how old", &is<Talo_Game_How_Old>},
         {3, "balloons", &is<Talo_Game_Touch_Balloons>},
         {5, "hats and goody bags", &is<Talo_Game_Hats>},
+        {6, "panda balloon", &is<Talo_Game_Give_Balloon>},
         {8, "how many", &is<Talo_Game_How_Many>},
         {13, "photo booth", &is<Talo_Game_Take_Picture>},
         {14, "oldest and youngest", &is<Talo_Game_Youngest_Oldest>},
