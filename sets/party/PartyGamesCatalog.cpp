@@ -14,6 +14,7 @@
 #include "sets/party/games/Talo_Game_Similar_Gifts.h"
 #include "sets/party/games/Talo_Game_Sort_Candies.h"
 #include "sets/party/games/Talo_Game_Sort_Fruit.h"
+#include "sets/party/games/Talo_Game_Put_Candles.h"
 #include "sets/party/games/Talo_Game_Take_Picture.h"
 #include "sets/party/games/Talo_Game_Touch_Balloons.h"
 #include "sets/party/games/Talo_Game_Youngest_Oldest.h"
@@ -37,6 +38,7 @@ const std::vector<Row>& games() {
         {Talo_Game_Similar_Gifts::kGameId, &Talo_Game_Similar_Gifts::scene},
         {Talo_Game_Hats::kGameId, &Talo_Game_Hats::scene},
         {Talo_Game_Give_Balloon::kGameId, &Talo_Game_Give_Balloon::scene},
+        {Talo_Game_Put_Candles::kGameId, &Talo_Game_Put_Candles::scene},
         {Talo_Game_How_Many::kGameId, &Talo_Game_How_Many::scene},
         {Talo_Game_Happy_Birthday::kGameId, &Talo_Game_Happy_Birthday::scene},
         {Talo_Game_Sort_Candies::kGameId, &Talo_Game_Sort_Candies::scene},

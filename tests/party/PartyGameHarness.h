@@ -43,11 +43,12 @@ protected:
         return game;
     }
 
-    // The same once its question has been asked, listening from then on.
+    // The same once its question has been asked (its later parts taking `spoken` seconds),
+    // listening from then on.
     template <class Game>
-    Game* playAsked(const std::vector<uint32_t>& draws) {
+    Game* playAsked(const std::vector<uint32_t>& draws, double spoken = 0) {
         Game* game = play<Game>(draws);
-        listen(OverlayGame::kQuestionDelay);
+        listen(OverlayGame::kQuestionDelay + spoken);
         startListening();
         return game;
     }
