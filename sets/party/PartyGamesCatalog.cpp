@@ -15,6 +15,7 @@
 #include "sets/party/games/Talo_Game_Sort_Candies.h"
 #include "sets/party/games/Talo_Game_Sort_Fruit.h"
 #include "sets/party/games/Talo_Game_Put_Candles.h"
+#include "sets/party/games/Talo_Game_Put_Number.h"
 #include "sets/party/games/Talo_Game_Take_Picture.h"
 #include "sets/party/games/Talo_Game_Touch_Balloons.h"
 #include "sets/party/games/Talo_Game_Youngest_Oldest.h"
@@ -42,6 +43,7 @@ const std::vector<Row>& games() {
         {Talo_Game_How_Many::kGameId, &Talo_Game_How_Many::scene},
         {Talo_Game_Happy_Birthday::kGameId, &Talo_Game_Happy_Birthday::scene},
         {Talo_Game_Sort_Candies::kGameId, &Talo_Game_Sort_Candies::scene},
+        {Talo_Game_Put_Number::kGameId, &Talo_Game_Put_Number::scene},
         {Talo_Game_Take_Picture::kGameId, &Talo_Game_Take_Picture::scene},
         {Talo_Game_Youngest_Oldest::kGameId, &Talo_Game_Youngest_Oldest::scene},
         {Talo_Game_Sort_Fruit::kGameId, &Talo_Game_Sort_Fruit::scene},

@@ -8,6 +8,7 @@
 #include "sets/party/games/Talo_Game_How_Many.h"
 #include "sets/party/games/Talo_Game_How_Old.h"
 #include "sets/party/games/Talo_Game_Put_Candles.h"
+#include "sets/party/games/Talo_Game_Put_Number.h"
 #include "sets/party/games/Talo_Game_Take_Picture.h"
 #include "sets/party/games/Talo_Game_Touch_Balloons.h"
 #include "sets/party/games/Talo_Game_Youngest_Oldest.h"
@@ -38,6 +39,7 @@ TEST_F(PartyTapGamesCatalog, TheTappingAndCountingGamesAreOfferedUnderTheirIdsUn
         {6, "panda balloon", &is<Talo_Game_Give_Balloon>},
         {7, "candles on the cake", &is<Talo_Game_Put_Candles>},
         {8, "how many", &is<Talo_Game_How_Many>},
+        {10, "candle number", &is<Talo_Game_Put_Number>},
         {13, "photo booth", &is<Talo_Game_Take_Picture>},
         {14, "oldest and youngest", &is<Talo_Game_Youngest_Oldest>},
     };
