@@ -6,6 +6,7 @@
 #include "sets/party/games/Talo_Game_Cut_Fruit.h"
 #include "sets/party/games/Talo_Game_Happy_Birthday.h"
 #include "sets/party/games/Talo_Game_Give_Balloon.h"
+#include "sets/party/games/Talo_Game_Give_Prop.h"
 #include "sets/party/games/Talo_Game_Hats.h"
 #include "sets/party/games/Talo_Game_How_Many.h"
 #include "sets/party/games/Talo_Game_How_Old.h"
@@ -44,6 +45,7 @@ const std::vector<Row>& games() {
         {Talo_Game_Happy_Birthday::kGameId, &Talo_Game_Happy_Birthday::scene},
         {Talo_Game_Sort_Candies::kGameId, &Talo_Game_Sort_Candies::scene},
         {Talo_Game_Put_Number::kGameId, &Talo_Game_Put_Number::scene},
+        {Talo_Game_Give_Prop::kGameId, &Talo_Game_Give_Prop::scene},
         {Talo_Game_Take_Picture::kGameId, &Talo_Game_Take_Picture::scene},
         {Talo_Game_Youngest_Oldest::kGameId, &Talo_Game_Youngest_Oldest::scene},
         {Talo_Game_Sort_Fruit::kGameId, &Talo_Game_Sort_Fruit::scene},

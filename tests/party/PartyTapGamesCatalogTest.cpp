@@ -4,6 +4,7 @@
 #include "sets/SetCatalog.h"
 #include "sets/party/Talo_Game.h"
 #include "sets/party/games/Talo_Game_Give_Balloon.h"
+#include "sets/party/games/Talo_Game_Give_Prop.h"
 #include "sets/party/games/Talo_Game_Hats.h"
 #include "sets/party/games/Talo_Game_How_Many.h"
 #include "sets/party/games/Talo_Game_How_Old.h"
@@ -40,6 +41,7 @@ TEST_F(PartyTapGamesCatalog, TheTappingAndCountingGamesAreOfferedUnderTheirIdsUn
         {7, "candles on the cake", &is<Talo_Game_Put_Candles>},
         {8, "how many", &is<Talo_Game_How_Many>},
         {10, "candle number", &is<Talo_Game_Put_Number>},
+        {12, "party prop", &is<Talo_Game_Give_Prop>},
         {13, "photo booth", &is<Talo_Game_Take_Picture>},
         {14, "oldest and youngest", &is<Talo_Game_Youngest_Oldest>},
     };
