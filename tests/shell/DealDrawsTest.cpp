@@ -1,4 +1,7 @@
 #include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/Random.h"
@@ -7,6 +10,7 @@
 #include "shell/FreeSlots.h"
 #include "shell/Remainder.h"
 #include "shell/TraySlots.h"
+#include "shell/UnlikeLast.h"
 
 namespace {
 
@@ -157,5 +161,40 @@ TEST_F(DealDraws, TrayPointsAreSlotsNumberedInOrder) {
     EXPECT_EQ(tray.take(), Vec2(3, 3));
     EXPECT_EQ(tray.take(), Vec2(1, 1));
 }
+
+}  // namespace
+
+namespace {
+
+struct UnlikeLastCase {
+    const char* what;
+    // The stored last value; none when never stored.
+    std::optional<int> last;
+    std::vector<uint32_t> draws;
+    bool oddOnly;
+    int value;
+};
+
+class UnlikeLastDraws : public DealDraws, public ::testing::WithParamInterface<UnlikeLastCase> {};
+
+TEST_P(UnlikeLastDraws, TheDrawIsRepeatedWhileItEqualsTheLastPlaysValueWhichItReplaces) {
+    const UnlikeLastCase& c = GetParam();
+    if (c.last) store().setInt("unlike_key", *c.last);
+    script(c.draws);
+    const std::function<bool(int)> odd = [](int v) { return v % 2 == 1; };
+    const int value = UnlikeLast::draw("unlike_key", [] { return static_cast<int>(Random::arc4random() % 6); }, 0, 5,
+                                       "test", c.oddOnly ? odd : nullptr);
+    EXPECT_EQ(value, c.value);
+    EXPECT_EQ(store().getInt("unlike_key"), c.value);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, UnlikeLastDraws,
+    ::testing::Values(UnlikeLastCase{"NeverStoredAvoidsZero", std::nullopt, {0, 0, 4}, false, 4},
+                      UnlikeLastCase{"TheStoredOneIsDrawnAgain", 3, {3, 3, 0}, false, 0},
+                      UnlikeLastCase{"AValueMustAlsoFit", 1, {1, 2, 4, 5}, true, 5},
+                      // The way out: the smallest value that fits.
+                      UnlikeLastCase{"AStreamStuckOnTheLastEnds", 2, std::vector<uint32_t>(1000, 2), false, 0}),
+    [](const ::testing::TestParamInfo<UnlikeLastCase>& info) { return std::string(info.param.what); });
 
 }  // namespace

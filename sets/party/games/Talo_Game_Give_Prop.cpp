@@ -3,12 +3,12 @@
 #include <array>
 
 #include "engine/AudioEngine.h"
-#include "engine/KeyValueStore.h"
 #include "engine/Random.h"
 #include "engine/Sprite.h"
 #include "sets/party/Talo_Game.h"
 #include "sets/party/Talo_Utilities.h"
 #include "shell/DrawAgain.h"
+#include "shell/UnlikeLast.h"
 
 namespace {
 
@@ -40,12 +40,8 @@ std::string propPicture(int prop) { return Talo_Utilities::append("prop-", prop,
 
 // Never the kid of the last play, kept across restarts.
 int drawKid() {
-    const int last = engine::KeyValueStore::shared().getInt(Talo_Game_Give_Prop::kKidKey, 0);
-    const int kid = DrawAgain::until([] { return drawIndex(Talo_Game_Give_Prop::kKids) + 1; },
-                                     [last](int k) { return k != last; }, 1, Talo_Game_Give_Prop::kKids,
-                                     "Talo_Game_Give_Prop kid");
-    engine::KeyValueStore::shared().setInt(Talo_Game_Give_Prop::kKidKey, kid);
-    return kid;
+    return UnlikeLast::draw(Talo_Game_Give_Prop::kKidKey, [] { return drawIndex(Talo_Game_Give_Prop::kKids) + 1; }, 1,
+                            Talo_Game_Give_Prop::kKids, "Talo_Game_Give_Prop kid");
 }
 
 const Prop& propOf(int prop) { return kPropTable[static_cast<size_t>(prop - 1)]; }

@@ -4,7 +4,6 @@
 
 #include "engine/ActionsInterval.h"
 #include "engine/AudioEngine.h"
-#include "engine/KeyValueStore.h"
 #include "engine/Random.h"
 #include "engine/Sprite.h"
 #include "engine/TextureCache.h"
@@ -12,7 +11,7 @@
 #include "sets/party/PartySong.h"
 #include "sets/party/Talo_Game.h"
 #include "sets/party/Talo_Utilities.h"
-#include "shell/DrawAgain.h"
+#include "shell/UnlikeLast.h"
 
 namespace {
 
@@ -35,13 +34,11 @@ const DragPiecesProfile kDrag{Talo_Game_Put_Candles::kHitFactor};
 
 void play(const std::string& sound) { engine::AudioEngine::shared().playEffect(sound); }
 
+// 3 or 5, the other one than the last play's.
 int drawAsked() {
-    const int last = engine::KeyValueStore::shared().getInt(Talo_Game_Put_Candles::kLastKey, 0);
-    const int asked = DrawAgain::until(
-        [] { return static_cast<int>(engine::Random::arc4random() % kMore) + 1; },
-        [last](int n) { return (n == kFewer || n == kMore) && n != last; }, 1, kMore, "Talo_Game_Put_Candles number");
-    engine::KeyValueStore::shared().setInt(Talo_Game_Put_Candles::kLastKey, asked);
-    return asked;
+    return UnlikeLast::draw(
+        Talo_Game_Put_Candles::kLastKey, [] { return static_cast<int>(engine::Random::arc4random() % kMore) + 1; }, 1,
+        kMore, "Talo_Game_Put_Candles number", [](int n) { return n == kFewer || n == kMore; });
 }
 
 const LanguageDelays& numberDelays() {

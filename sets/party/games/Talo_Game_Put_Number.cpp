@@ -2,13 +2,13 @@
 
 #include "engine/ActionsInterval.h"
 #include "engine/AudioEngine.h"
-#include "engine/KeyValueStore.h"
 #include "engine/Random.h"
 #include "engine/Sprite.h"
 #include "sets/party/PartySong.h"
 #include "sets/party/Talo_Game.h"
 #include "sets/party/Talo_Utilities.h"
 #include "shell/DrawAgain.h"
+#include "shell/UnlikeLast.h"
 
 namespace {
 
@@ -34,12 +34,8 @@ int drawAge() { return drawIndex(kOldest - kYoungest + 1) + kYoungest; }
 
 // Never the slot of the last play, kept across restarts.
 int drawSlot() {
-    const int last = engine::KeyValueStore::shared().getInt(Talo_Game_Put_Number::kSlotKey, 0);
-    const int slot = DrawAgain::until([] { return drawIndex(Talo_Game_Put_Number::kCandles); },
-                                      [last](int s) { return s != last; }, 0, Talo_Game_Put_Number::kCandles - 1,
-                                      "Talo_Game_Put_Number slot");
-    engine::KeyValueStore::shared().setInt(Talo_Game_Put_Number::kSlotKey, slot);
-    return slot;
+    return UnlikeLast::draw(Talo_Game_Put_Number::kSlotKey, [] { return drawIndex(Talo_Game_Put_Number::kCandles); },
+                            0, Talo_Game_Put_Number::kCandles - 1, "Talo_Game_Put_Number slot");
 }
 
 // A language the table lacks waits its most common delay.

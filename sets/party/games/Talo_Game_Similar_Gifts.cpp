@@ -1,13 +1,12 @@
 #include "sets/party/games/Talo_Game_Similar_Gifts.h"
 
 #include "engine/AudioEngine.h"
-#include "engine/KeyValueStore.h"
 #include "engine/Random.h"
 #include "sets/party/PartyPairBoard.h"
 #include "sets/party/Talo_Game.h"
 #include "sets/party/Talo_Utilities.h"
-#include "shell/DrawAgain.h"
 #include "shell/Remainder.h"
+#include "shell/UnlikeLast.h"
 
 namespace {
 
@@ -38,13 +37,9 @@ void play(const std::string& sound) { engine::AudioEngine::shared().playEffect(s
 
 // Unlike the kind stored from the last play (twins when never stored).
 int drawKind() {
-    engine::KeyValueStore& store = engine::KeyValueStore::shared();
-    const int last = store.getInt(kKindKey);
-    const int kind = DrawAgain::until(
-        [] { return static_cast<int>(engine::Random::arc4random() % Talo_Game_Similar_Gifts::kKinds); },
-        [last](int k) { return k != last; }, 0, Talo_Game_Similar_Gifts::kKinds - 1, kKindKey);
-    store.setInt(kKindKey, kind);
-    return kind;
+    return UnlikeLast::draw(
+        kKindKey, [] { return static_cast<int>(engine::Random::arc4random() % Talo_Game_Similar_Gifts::kKinds); }, 0,
+        Talo_Game_Similar_Gifts::kKinds - 1, kKindKey);
 }
 
 PairTurnsRules rules() {

@@ -5,7 +5,6 @@
 #include "engine/ActionsComposite.h"
 #include "engine/ActionsInterval.h"
 #include "engine/AudioEngine.h"
-#include "engine/KeyValueStore.h"
 #include "engine/MenuItem.h"
 #include "engine/Random.h"
 #include "engine/RenderTexture.h"
@@ -14,6 +13,7 @@
 #include "sets/party/Talo_Utilities.h"
 #include "shell/DrawAgain.h"
 #include "shell/MenuItemSpriteScale.h"
+#include "shell/UnlikeLast.h"
 
 namespace {
 
@@ -87,10 +87,8 @@ Talo_Game_Take_Picture::Talo_Game_Take_Picture()
     addChild(booth_);
     addKids();
     takeSnapshot();
-    const int last = engine::KeyValueStore::shared().getInt(kLastCamera);
-    right_ = DrawAgain::until([] { return drawIndex(kCameras); }, [last](int camera) { return camera != last; }, 0,
-                              kCameras - 1, "Talo_Game_Take_Picture camera");
-    engine::KeyValueStore::shared().setInt(kLastCamera, right_);
+    right_ = UnlikeLast::draw(kLastCamera, [] { return drawIndex(kCameras); }, 0, kCameras - 1,
+                              "Talo_Game_Take_Picture camera");
     addCameras();
 }
 
