@@ -145,10 +145,14 @@ TEST_F(PutCandles, OtherLanguagesSayTheNumberAfterTheirDelay) {
     play<Game>(deal());
     listen(3);
     expectHeard({{"fr_put_candles.mp3", 0.5}, {"fr_3.mp3", 0.5 + 1.15}});
-    speak("en");
+    speak("xx");
     play<Game>(deal({2, 4}));
     listen(3);
-    expectHeard({{"game7-part1.mp3", 0.5}, {"5.mp3", 1.6}, {"game7-part3.mp3", 2.2}});
+    expectHeard({{"xx_put_candles.mp3", 0.5}});
+    speak("en");
+    play<Game>(deal());
+    listen(3);
+    expectHeard({{"game7-part1.mp3", 0.5}, {"3.mp3", 1.6}, {"game7-part3.mp3", 2.2}});
 }
 
 }  // namespace

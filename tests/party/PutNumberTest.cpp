@@ -89,6 +89,18 @@ TEST_F(PutNumber, OtherLanguagesAskTheRequestAfterTheirDelay) {
     expectHeard({{"ge_robot_7.mp3", 0.5}, {"ge_put_candle_cake.mp3", 0.5 + 3.8}});
 }
 
+TEST_F(PutNumber, ALanguageTheTableLacksWaitsItsDefaultAndSaysSoOnce) {
+    speak("xx");
+    Game* game = play<Game>(kDeal);
+    listen(4);
+    expectHeard({{"xx_robot_7.mp3", 0.5}, {"xx_put_candle_cake.mp3", 3}});
+    startListening();
+    game->startGameSound(OverlayGame::kSpeakerDt);
+    listen(4);
+    expectHeard({{"xx_robot_7.mp3", 0}, {"xx_put_candle_cake.mp3", 2.5}});
+    EXPECT_EQ(logs().count("SpokenQuestion: no delay for the language \"xx\""), 1u);
+}
+
 TEST_F(PutNumber, AWrongCandleOnTheCakeAndAnyCandleElsewhereGlideBackWithTheCorrection) {
     Game* game = playAsked<Game>(kDeal, kSpoken);
     struct Drop {
