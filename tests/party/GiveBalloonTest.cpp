@@ -25,11 +25,6 @@ protected:
         pictures({"panda.png"}, kPanda);
     }
     static DragPiece* balloon(Game* game, int i) { return game->pieces()[static_cast<size_t>(i)].get(); }
-    static std::vector<int> colours(Game* game) {
-        std::vector<int> out;
-        for (const auto& piece : game->pieces()) out.push_back(piece->getTag());
-        return out;
-    }
 };
 
 // Target 5 drawn again, then 2; its place 2; the others 5, 1 (2 drawn again on the way) and 7.
@@ -39,10 +34,10 @@ TEST_F(GiveBalloon, FourDifferentColoursTheAskedOneNeverOrangeThoughOrangeMayFlo
     Game* game = play<Game>(kDeal);
     EXPECT_EQ(Random::scriptedArc4Remaining(), 0u);
     EXPECT_EQ(game->getTarget(), 2);
-    EXPECT_EQ(colours(game), (std::vector<int>{5, 1, 2, 7}));
+    EXPECT_EQ(tags(game), (std::vector<int>{5, 1, 2, 7}));
     for (int i = 0; i < 4; ++i) {
         EXPECT_EQ(balloon(game, i)->getPosition(), Vec2(376 + 140 * static_cast<float>(i), 450));
-        EXPECT_EQ(pictureOf(balloon(game, i)), "bal" + std::to_string(colours(game)[static_cast<size_t>(i)]) + ".png");
+        EXPECT_EQ(pictureOf(balloon(game, i)), "bal" + std::to_string(tags(game)[static_cast<size_t>(i)]) + ".png");
     }
     EXPECT_EQ(game->getPanda()->getPosition(), Vec2(576, kPanda.height / 2 + 25));
     EXPECT_EQ(game->getHandMark()->getPosition(), Vec2(716, kPanda.height / 2 + 70));
@@ -55,7 +50,7 @@ TEST_F(GiveBalloon, FourDifferentColoursTheAskedOneNeverOrangeThoughOrangeMayFlo
         Random::clearScripts();
         Random::seedArc4(seed);
         Game* seeded = showUnderOverlay(Game::create(), Talo_Game::profile());
-        const std::vector<int> shown = colours(seeded);
+        const std::vector<int> shown = tags(seeded);
         EXPECT_EQ(std::set<int>(shown.begin(), shown.end()).size(), 4u);
         EXPECT_NE(seeded->getTarget(), Game::kOrange);
         EXPECT_EQ(std::count(shown.begin(), shown.end(), seeded->getTarget()), 1);

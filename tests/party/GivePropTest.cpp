@@ -24,11 +24,6 @@ protected:
         numberedPictures("kid-", 1, 7, ".png", kKid);
     }
     static DragPiece* prop(Game* game, int i) { return game->pieces()[static_cast<size_t>(i)].get(); }
-    static std::vector<int> props(Game* game) {
-        std::vector<int> out;
-        for (const auto& piece : game->pieces()) out.push_back(piece->getTag());
-        return out;
-    }
 };
 
 // The hat asked, in slot 0; the others 1 and 2 (3 drawn again); kid 6.
@@ -38,10 +33,10 @@ TEST_F(GiveProp, ThreePropsOnceEachAKidAndTheInvisibleMarkerOfTheAskedOne) {
     Game* game = play<Game>(kDeal);
     EXPECT_EQ(Random::scriptedArc4Remaining(), 0u);
     EXPECT_EQ(game->getAsked(), 3);
-    EXPECT_EQ(props(game), (std::vector<int>{3, 1, 2}));
+    EXPECT_EQ(tags(game), (std::vector<int>{3, 1, 2}));
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(prop(game, i)->getPosition(), Vec2(326 + 250 * static_cast<float>(i), 425));
-        EXPECT_EQ(pictureOf(prop(game, i)), "prop-" + std::to_string(props(game)[static_cast<size_t>(i)]) + ".png");
+        EXPECT_EQ(pictureOf(prop(game, i)), "prop-" + std::to_string(tags(game)[static_cast<size_t>(i)]) + ".png");
     }
     EXPECT_EQ(game->getKidPicture(), 6);
     EXPECT_EQ(pictureOf(game->getKid()), "kid-6.png");
@@ -62,7 +57,7 @@ TEST_F(GiveProp, ThreePropsOnceEachAKidAndTheInvisibleMarkerOfTheAskedOne) {
         Game* seeded = showUnderOverlay(Game::create(), Talo_Game::profile());
         EXPECT_NE(seeded->getKidPicture(), last);
         last = seeded->getKidPicture();
-        const std::vector<int> shown = props(seeded);
+        const std::vector<int> shown = tags(seeded);
         EXPECT_EQ(std::set<int>(shown.begin(), shown.end()), (std::set<int>{1, 2, 3}));
     }
 }

@@ -11,6 +11,7 @@
 #include "engine/Texture2D.h"
 #include "engine/TextureCache.h"
 #include "sets/party/Talo_Game.h"
+#include "shell/DragPieces.h"
 #include "shell/OverlayHarness.h"
 #include "shell/TapAnswers.h"
 
@@ -147,6 +148,13 @@ protected:
         if (auto* item = dynamic_cast<engine::MenuItemSprite*>(node)) node = item->getNormalImage();
         auto* sprite = dynamic_cast<engine::Sprite*>(node);
         return sprite && sprite->getTexture() ? sprite->getTexture()->getName() : std::string();
+    }
+
+    // The tags of a drag game's pieces, in list order.
+    static std::vector<int> tags(const DragPieces* game) {
+        std::vector<int> out;
+        for (const auto& piece : game->pieces()) out.push_back(piece->getTag());
+        return out;
     }
 
     // The places of the visible ones.

@@ -29,11 +29,6 @@ protected:
         pictures({"cake.png"}, kCake);
     }
     static DragPiece* candle(Game* game, int i) { return game->pieces()[static_cast<size_t>(i)].get(); }
-    static std::vector<int> numbers(Game* game) {
-        std::vector<int> out;
-        for (const auto& piece : game->pieces()) out.push_back(piece->getTag());
-        return out;
-    }
 };
 
 // Age 7; its slot 0 (the fresh store's) drawn again, then 2; the others 2, 9 and 3 (7 and 2
@@ -47,10 +42,10 @@ TEST_F(PutNumber, FourDistinctNumberedCandlesTheAgeInANewSlotBesideTheCakeAndRob
     EXPECT_EQ(game->getRightSlot(), 2);
     EXPECT_EQ(store().getInt(Game::kSlotKey), 2);
     EXPECT_EQ(game->getRobot(), 2);
-    EXPECT_EQ(numbers(game), (std::vector<int>{2, 9, 7, 3}));
+    EXPECT_EQ(tags(game), (std::vector<int>{2, 9, 7, 3}));
     for (int i = 0; i < 4; ++i) {
         EXPECT_EQ(candle(game, i)->getPosition(), Vec2(276 + 180 * static_cast<float>(i), 450));
-        EXPECT_EQ(pictureOf(candle(game, i)), "candle-" + std::to_string(numbers(game)[static_cast<size_t>(i)]) + ".png");
+        EXPECT_EQ(pictureOf(candle(game, i)), "candle-" + std::to_string(tags(game)[static_cast<size_t>(i)]) + ".png");
     }
     EXPECT_EQ(game->getCake()->getPosition(), Vec2(751, 125));
     ASSERT_FALSE(questionLabels().empty());
@@ -64,7 +59,7 @@ TEST_F(PutNumber, FourDistinctNumberedCandlesTheAgeInANewSlotBesideTheCakeAndRob
         Game* seeded = showUnderOverlay(Game::create(), Talo_Game::profile());
         EXPECT_NE(seeded->getRightSlot(), last);
         last = seeded->getRightSlot();
-        const std::vector<int> shown = numbers(seeded);
+        const std::vector<int> shown = tags(seeded);
         EXPECT_EQ(std::set<int>(shown.begin(), shown.end()).size(), 4u);
         for (int n : shown) {
             EXPECT_GE(n, 2);
