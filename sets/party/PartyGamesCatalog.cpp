@@ -4,19 +4,19 @@
 
 #include "sets/party/games/Talo_Game_Biggest_Smallest.h"
 #include "sets/party/games/Talo_Game_Cut_Fruit.h"
-#include "sets/party/games/Talo_Game_Happy_Birthday.h"
 #include "sets/party/games/Talo_Game_Give_Balloon.h"
 #include "sets/party/games/Talo_Game_Give_Prop.h"
+#include "sets/party/games/Talo_Game_Happy_Birthday.h"
 #include "sets/party/games/Talo_Game_Hats.h"
 #include "sets/party/games/Talo_Game_How_Many.h"
 #include "sets/party/games/Talo_Game_How_Old.h"
 #include "sets/party/games/Talo_Game_Memory.h"
 #include "sets/party/games/Talo_Game_Music.h"
+#include "sets/party/games/Talo_Game_Put_Candles.h"
+#include "sets/party/games/Talo_Game_Put_Number.h"
 #include "sets/party/games/Talo_Game_Similar_Gifts.h"
 #include "sets/party/games/Talo_Game_Sort_Candies.h"
 #include "sets/party/games/Talo_Game_Sort_Fruit.h"
-#include "sets/party/games/Talo_Game_Put_Candles.h"
-#include "sets/party/games/Talo_Game_Put_Number.h"
 #include "sets/party/games/Talo_Game_Take_Picture.h"
 #include "sets/party/games/Talo_Game_Touch_Balloons.h"
 #include "sets/party/games/Talo_Game_Youngest_Oldest.h"
@@ -43,8 +43,8 @@ const std::vector<Row>& games() {
         {Talo_Game_Put_Candles::kGameId, &Talo_Game_Put_Candles::scene},
         {Talo_Game_How_Many::kGameId, &Talo_Game_How_Many::scene},
         {Talo_Game_Happy_Birthday::kGameId, &Talo_Game_Happy_Birthday::scene},
-        {Talo_Game_Sort_Candies::kGameId, &Talo_Game_Sort_Candies::scene},
         {Talo_Game_Put_Number::kGameId, &Talo_Game_Put_Number::scene},
+        {Talo_Game_Sort_Candies::kGameId, &Talo_Game_Sort_Candies::scene},
         {Talo_Game_Give_Prop::kGameId, &Talo_Game_Give_Prop::scene},
         {Talo_Game_Take_Picture::kGameId, &Talo_Game_Take_Picture::scene},
         {Talo_Game_Youngest_Oldest::kGameId, &Talo_Game_Youngest_Oldest::scene},

@@ -10,11 +10,16 @@
 #include "sets/party/Talo_Settings.h"
 #include "sets/party/games/Talo_Game_Biggest_Smallest.h"
 #include "sets/party/games/Talo_Game_Cut_Fruit.h"
+#include "sets/party/games/Talo_Game_Give_Balloon.h"
+#include "sets/party/games/Talo_Game_Give_Prop.h"
 #include "sets/party/games/Talo_Game_Happy_Birthday.h"
+#include "sets/party/games/Talo_Game_Hats.h"
 #include "sets/party/games/Talo_Game_How_Many.h"
 #include "sets/party/games/Talo_Game_How_Old.h"
 #include "sets/party/games/Talo_Game_Memory.h"
 #include "sets/party/games/Talo_Game_Music.h"
+#include "sets/party/games/Talo_Game_Put_Candles.h"
+#include "sets/party/games/Talo_Game_Put_Number.h"
 #include "sets/party/games/Talo_Game_Similar_Gifts.h"
 #include "sets/party/games/Talo_Game_Sort_Candies.h"
 #include "sets/party/games/Talo_Game_Sort_Fruit.h"
@@ -98,10 +103,11 @@ TEST_F(PartyGameChain, EachGameIdOpensItsGameAndTheSpeakerReplaysThatGamesQuesti
     };
     const Row rows[] = {
         {1, &is<Talo_Game_Biggest_Smallest>}, {2, &is<Talo_Game_How_Old>},       {3, &is<Talo_Game_Touch_Balloons>},
-        {4, &is<Talo_Game_Similar_Gifts>},    {8, &is<Talo_Game_How_Many>},      {9, &is<Talo_Game_Happy_Birthday>},
-        {11, &is<Talo_Game_Sort_Candies>},    {13, &is<Talo_Game_Take_Picture>}, {14, &is<Talo_Game_Youngest_Oldest>},
-        {15, &is<Talo_Game_Sort_Fruit>},      {16, &is<Talo_Game_Cut_Fruit>},    {17, &is<Talo_Game_Music>},
-        {18, &is<Talo_Game_Memory>},
+        {4, &is<Talo_Game_Similar_Gifts>},    {5, &is<Talo_Game_Hats>},          {6, &is<Talo_Game_Give_Balloon>},
+        {7, &is<Talo_Game_Put_Candles>},      {8, &is<Talo_Game_How_Many>},      {9, &is<Talo_Game_Happy_Birthday>},
+        {10, &is<Talo_Game_Put_Number>},      {11, &is<Talo_Game_Sort_Candies>}, {12, &is<Talo_Game_Give_Prop>},
+        {13, &is<Talo_Game_Take_Picture>},    {14, &is<Talo_Game_Youngest_Oldest>}, {15, &is<Talo_Game_Sort_Fruit>},
+        {16, &is<Talo_Game_Cut_Fruit>},       {17, &is<Talo_Game_Music>},        {18, &is<Talo_Game_Memory>},
     };
     const GameSwitches& switches = Talo_Settings::switches();
     for (const Row& r : rows) {

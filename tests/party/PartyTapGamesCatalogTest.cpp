@@ -3,13 +3,8 @@
 #include "engine/Scene.h"
 #include "sets/SetCatalog.h"
 #include "sets/party/Talo_Game.h"
-#include "sets/party/games/Talo_Game_Give_Balloon.h"
-#include "sets/party/games/Talo_Game_Give_Prop.h"
-#include "sets/party/games/Talo_Game_Hats.h"
 #include "sets/party/games/Talo_Game_How_Many.h"
 #include "sets/party/games/Talo_Game_How_Old.h"
-#include "sets/party/games/Talo_Game_Put_Candles.h"
-#include "sets/party/games/Talo_Game_Put_Number.h"
 #include "sets/party/games/Talo_Game_Take_Picture.h"
 #include "sets/party/games/Talo_Game_Touch_Balloons.h"
 #include "sets/party/games/Talo_Game_Youngest_Oldest.h"
@@ -36,12 +31,7 @@ TEST_F(PartyTapGamesCatalog, TheTappingAndCountingGamesAreOfferedUnderTheirIdsUn
     const GameRow rows[] = {
         {2, "how old", &is<Talo_Game_How_Old>},
         {3, "balloons", &is<Talo_Game_Touch_Balloons>},
-        {5, "hats and goody bags", &is<Talo_Game_Hats>},
-        {6, "panda balloon", &is<Talo_Game_Give_Balloon>},
-        {7, "candles on the cake", &is<Talo_Game_Put_Candles>},
         {8, "how many", &is<Talo_Game_How_Many>},
-        {10, "candle number", &is<Talo_Game_Put_Number>},
-        {12, "party prop", &is<Talo_Game_Give_Prop>},
         {13, "photo booth", &is<Talo_Game_Take_Picture>},
         {14, "oldest and youngest", &is<Talo_Game_Youngest_Oldest>},
     };
