@@ -68,7 +68,7 @@ void PartySortingGame::dropped(DragPiece* piece, const engine::Vec2&) {
     const std::string name = profile_.pieceName(piece->getTag());
     if (!name.empty()) play(name);
     if (holder && holder->getTag() == piece->getTag() &&
-        holder->getBoundingBox().intersectsRect(piece->getBoundingBox())) {
+        overlaps(*holder, *piece)) {
         rightDrop(piece, holder);
     } else {
         glideHome(piece);

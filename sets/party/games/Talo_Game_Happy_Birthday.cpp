@@ -91,7 +91,7 @@ void Talo_Game_Happy_Birthday::dropped(DragPiece* letter, const engine::Vec2&) {
     // Only the nearest outline is tried, even when it is filled.
     engine::Sprite* outline = nearest(outlines_, letter->getPosition());
     const bool right = outline && outline->getChildrenCount() == 0 && outline->getTag() == letter->getTag() &&
-                       outline->getBoundingBox().intersectsRect(letter->getBoundingBox());
+                       overlaps(*outline, *letter);
     if (right) {
         rightDrop(letter, outline);
     } else {

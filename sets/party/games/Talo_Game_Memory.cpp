@@ -2,6 +2,7 @@
 
 #include "engine/AudioEngine.h"
 #include "engine/Random.h"
+#include "sets/party/PartyColours.h"
 #include "sets/party/PartyPairBoard.h"
 #include "sets/party/Talo_Game.h"
 #include "sets/party/Talo_Utilities.h"
@@ -50,7 +51,7 @@ std::string Talo_Game_Memory::face(bool numbers, int v) {
 
 std::string Talo_Game_Memory::name(bool numbers, int v) {
     if (numbers) return SpokenNames::number(v);
-    return Talo_Utilities::localizedSound(Talo_Utilities::append("co", v, ".mp3"));
+    return PartyColours::word(v);
 }
 
 Talo_Game_Memory::Talo_Game_Memory()

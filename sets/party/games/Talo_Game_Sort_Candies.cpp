@@ -1,14 +1,7 @@
 #include "sets/party/games/Talo_Game_Sort_Candies.h"
 
+#include "sets/party/PartyColours.h"
 #include "sets/party/Talo_Game.h"
-#include "sets/party/Talo_Utilities.h"
-
-namespace {
-
-// The colour's name, in every language.
-std::string colourName(int colour) { return Talo_Utilities::localizedSound(Talo_Utilities::append("co", colour, ".mp3")); }
-
-}  // namespace
 
 const PartySortingProfile& Talo_Game_Sort_Candies::profile() {
     static const PartySortingProfile p{
@@ -17,7 +10,7 @@ const PartySortingProfile& Talo_Game_Sort_Candies::profile() {
         "lolli-",
         "bag-",
         {kHitFactor, 1.3f, DragChoices::Grow::WhenTaken, 1.0f},
-        &colourName,
+        &PartyColours::word,
         "Can you match the candies to the goody bags?",
         "put_candy_bag",
         "game11.mp3",
