@@ -1,26 +1,12 @@
 #include "shell/GamePick.h"
 
 #include <algorithm>
-#include <iterator>
 #include <string>
 
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "shell/DrawAgain.h"
 #include "shell/GameSwitches.h"
-#include "shell/GameTable.h"
-
-namespace {
-
-std::vector<int> offered(const GameSwitches& switches, const GameTable* games) {
-    const std::vector<int> on = GamePick::switchedOn(switches);
-    if (!games) return on;
-    std::vector<int> built;
-    std::copy_if(on.begin(), on.end(), std::back_inserter(built), [&](int n) { return games->has(n); });
-    return built.empty() ? on : built;
-}
-
-}  // namespace
 
 std::vector<int> GamePick::switchedOn(const GameSwitches& switches) {
     std::vector<int> on;
@@ -37,8 +23,8 @@ int GamePick::draw(const GameSwitches& switches) {
     return switches.first() + static_cast<int>(engine::Random::arc4random() % range);
 }
 
-int GamePick::next(const GameSwitches& switches, const GameTable* built, int last) {
-    const std::vector<int> candidates = offered(switches, built);
+int GamePick::next(const GameSwitches& switches, int last) {
+    const std::vector<int> candidates = switchedOn(switches);
     // One draw is made even when only one game can come, so the random stream moves alike.
     if (candidates.size() == 1) draw(switches);
     return among(candidates, switches, last);

@@ -2,18 +2,15 @@
 #include <vector>
 
 class GameSwitches;
-class GameTable;
 
-// The draw of the next game of a play chain: a game that is switched on (and built, for a set whose
-// games are still being built), never the last one unless it is the only one. With every switch off each game counts as on, and the
-// draw again is bounded, so a damaged store or a stuck random stream cannot hang the chain.
+// The draw of the next game of a play chain: a game that is switched on, never the last one
+// unless it is the only one. With every switch off each game counts as on, and the draw again is
+// bounded, so a damaged store or a stuck random stream cannot hang the chain.
 // A draw is the first number of the switches' range plus arc4random() modulo its length.
 class GamePick {
 public:
-    // A number from the switches' range. Given the games built so far, the pick is among those
-    // switched on; while none of them is built yet, among the games switched on, and the host of
-    // that number stays empty. Without a table every game of the range counts as built.
-    static int next(const GameSwitches& switches, const GameTable* built, int last);
+    // A number from the switches' range, among the games switched on.
+    static int next(const GameSwitches& switches, int last);
 
     // The games of the range switched on; every game of the range when none is (one log line).
     static std::vector<int> switchedOn(const GameSwitches& switches);

@@ -1,8 +1,5 @@
 #include "shell/PlayChain.h"
 
-#include <algorithm>
-#include <iterator>
-
 #include "engine/AudioEngine.h"
 #include "engine/Director.h"
 #include "engine/KeyValueStore.h"
@@ -17,14 +14,6 @@ namespace {
 engine::KeyValueStore& store() { return engine::KeyValueStore::shared(); }
 
 }  // namespace
-
-std::vector<int> PlayChain::offered() const {
-    const std::vector<int> on = GamePick::switchedOn(*profile_.switches);
-    std::vector<int> registered;
-    std::copy_if(on.begin(), on.end(), std::back_inserter(registered),
-                 [&](int game) { return SetRegistry::hasGameScene(profile_.setWord, game); });
-    return registered;
-}
 
 bool PlayChain::countsToReward() const {
     int count = store().getInt(profile_.counterKey);
@@ -44,12 +33,7 @@ bool PlayChain::countsToReward() const {
 
 void PlayChain::randomGame() const {
     const GameSwitches& switches = *profile_.switches;
-    const std::vector<int> games = offered();
-    if (games.empty()) {
-        engine::log("PlayChain %s %d-%d: no game of the range is there yet; staying", profile_.setWord,
-                    switches.first(), switches.last());
-        return;
-    }
+    const std::vector<int> games = GamePick::switchedOn(switches);
     if (countsToReward()) {
         engine::Director::shared().replaceScene(profile_.reward());
         return;

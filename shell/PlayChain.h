@@ -37,10 +37,9 @@ struct PlayChainProfile {
 
 // The endless run of random games behind a title menu's Play: each call counts under the
 // profile's counter and, on every fourth call since the last reward, opens the reward;
-// otherwise it opens a random game of the menu's range that is switched on and registered,
-// never the one stored under "lastGame" unless it is the only one, and stores it under
-// "lastGame" and "gameChosen". While no game of the range is registered the chain stays where
-// it is. Its state lives in the store.
+// otherwise it opens a random game of the menu's range that is switched on, never the one
+// stored under "lastGame" unless it is the only one, and stores it under "lastGame" and
+// "gameChosen". Its state lives in the store.
 class PlayChain {
 public:
     static constexpr int kRewardAt = 4;
@@ -53,9 +52,6 @@ public:
     // Leaves a game for the title menu; the count starts again.
     void back() const;
 
-    // The games a step may open: switched on (every one of the range when none is) and
-    // registered.
-    std::vector<int> offered() const;
     const PlayChainProfile& profile() const { return profile_; }
 
 private:

@@ -74,7 +74,7 @@ void PlayLayer::nextQuestion(float) {
 
 void PlayLayer::pickGame() {
     if (profile_.pageSoundAtPick) engine::AudioEngine::shared().playEffect("page.mp3");
-    const int game = GamePick::next(*profile_.switches, profile_.games, store().getInt("lastQuestionNumber"));
+    const int game = GamePick::next(*profile_.switches, store().getInt("lastQuestionNumber"));
     host_ = profile_.makeHost(game);
     store().setInt("lastQuestionNumber", game);
     addChild(host_, profile_.hostZ, GameHost::kTag);

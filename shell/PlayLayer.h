@@ -11,7 +11,6 @@ namespace engine {
 class Scene;
 class Sprite;
 }  // namespace engine
-class GameTable;
 class MenuItemSpriteScale;
 
 // What one set's play layer differs in.
@@ -44,10 +43,6 @@ struct PlayProfile {
     SceneFactory reward;
     // The set's own host for a game number.
     std::function<GameHost*(int number)> makeHost;
-    // While the set's games are still being built, the ones the pick offers (the table the host
-    // builds them from); null once every game of the set is built: the pick is then among the
-    // games switched on.
-    const GameTable* games;
 };
 
 // The root layer of a play scene: background, the two reacting children with their blink, the

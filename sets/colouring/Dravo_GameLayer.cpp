@@ -43,7 +43,6 @@ const PlayProfile& Dravo_GameLayer::profile() {
         &Dravo_GameLayer::scene,  // next play scene
         &Dravo_Stamps::scene,  // reward
         [](int number) -> GameHost* { return Dravo_Question::questionWithNumber(number); },
-        nullptr,  // every colouring game is built
     };
     return colouring;
 }

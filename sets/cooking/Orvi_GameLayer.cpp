@@ -22,7 +22,6 @@ const PlayProfile& Orvi_GameLayer::profile() {
         &Orvi_GameLayer::scene,  // next play scene
         &Orvi_Stamps::scene,  // reward
         [](int number) -> GameHost* { return Orvi_Question::questionWithNumber(number); },
-        nullptr,  // every cooking game is built
     };
     return cooking;
 }

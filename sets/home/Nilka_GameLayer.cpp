@@ -22,7 +22,6 @@ const PlayProfile& Nilka_GameLayer::profile() {
         &Nilka_GameLayer::scene,  // next play scene
         &Nilka_Stamps::scene,  // reward
         [](int number) -> GameHost* { return Nilka_Question::questionWithNumber(number); },
-        nullptr,  // every home game is built
     };
     return home;
 }

@@ -15,7 +15,9 @@
 #include "sets/numbers/games/Sulo_Game_Catch_Flying.h"
 #include "sets/numbers/games/Sulo_Game_Connect_Dots.h"
 #include "sets/numbers/games/Sulo_Game_Elevator.h"
+#include "sets/numbers/games/Sulo_Game_Faster_Slower.h"
 #include "sets/numbers/games/Sulo_Game_Find_Groups.h"
+#include "sets/numbers/games/Sulo_Game_Group_Bigger.h"
 #include "sets/numbers/games/Sulo_Game_How_Many_See.h"
 #include "sets/numbers/games/Sulo_Game_Knock_Door.h"
 #include "sets/numbers/games/Sulo_Game_Knock_Door_Levels.h"
@@ -26,6 +28,7 @@
 #include "sets/numbers/games/Sulo_Game_Matching_Cards.h"
 #include "sets/numbers/games/Sulo_Game_Matching_Cards_Shadows.h"
 #include "sets/numbers/games/Sulo_Game_Replace_Balloon.h"
+#include "sets/numbers/games/Sulo_Game_Set_Time.h"
 #include "sets/numbers/games/Sulo_Game_Sort_Numbers_Dots.h"
 #include "sets/numbers/games/Sulo_Game_Sort_Numbers_Num.h"
 #include "sets/numbers/games/Sulo_Game_Touch_All_The.h"
@@ -34,6 +37,7 @@
 #include "sets/numbers/games/Sulo_Game_Trace_Shape.h"
 #include "sets/numbers/games/Sulo_Game_What_Comes_Next.h"
 #include "sets/numbers/games/Sulo_Game_What_Comes_Next_2.h"
+#include "sets/numbers/games/Sulo_Game_Which_Heavier.h"
 #include "shell/KidsTitleMenu.h"
 #include "NumbersGameHarness.h"
 
@@ -97,7 +101,12 @@ TEST_F(NumbersGamesChain, PlayOpensTheOnlyGameSwitchedOnUnderTheNumbersOverlayAn
         {22, &Sulo_MainMenu2::scene, &is<Sulo_Game_How_Many_See>, "game22-part1.mp3"},
         // A fresh store asks for the smallest shape.
         {23, &Sulo_MainMenu2::scene, &is<Sulo_Game_Touch_Small_Big_Shape>, "game23-2.mp3"},
+        {24, &Sulo_MainMenu2::scene, &is<Sulo_Game_Set_Time>, "game24-part1.mp3"},
+        // A fresh store asks for the lighter animal, the slowest car and the group with less.
+        {25, &Sulo_MainMenu2::scene, &is<Sulo_Game_Which_Heavier>, "game25-2.mp3"},
+        {26, &Sulo_MainMenu2::scene, &is<Sulo_Game_Faster_Slower>, "game26-2.mp3"},
         {27, &Sulo_MainMenu2::scene, &is<Sulo_Game_Knock_Door_Levels>, "game27.mp3"},
+        {28, &Sulo_MainMenu2::scene, &is<Sulo_Game_Group_Bigger>, "game28-2.mp3"},
         {29, &Sulo_MainMenu2::scene, &is<Sulo_Game_Make_Puzzle>, "game29.mp3"},
         {30, &Sulo_MainMenu2::scene, &is<Sulo_Game_Make_Pattern_Fruit>, "game33.mp3"},
         {31, &Sulo_MainMenu2::scene, &is<Sulo_Game_What_Comes_Next>, "game31.mp3"},

@@ -45,41 +45,35 @@ struct PickCase {
     const char* menu;
     const char* what;
     std::set<int> on;
-    std::set<int> registered;
     int last;
     std::vector<uint32_t> draws;
-    int opened;  // 0: nothing opens
+    int opened;
     size_t drawsLeft;
 };
 
-TEST_F(PlayChainProfiles, EachMenuOpensARegisteredGameThatIsOnAndNotTheLastOne) {
+TEST_F(PlayChainProfiles, EachMenuOpensAGameThatIsOnAndNotTheLastOne) {
     const std::vector<PickCase> cases = {
-        {"party", "the first draw fits", kParty, kParty, 0, {4}, 5, 0},
-        {"party", "the only game on comes without a draw", {7}, kParty, 3, {2}, 7, 1},
-        {"party", "the only game on comes even when it was the last", {7}, kParty, 7, {2}, 7, 1},
-        {"numbers 2", "the only game on comes even when it was the last", {26}, kSecond, 26, {}, 26, 0},
-        {"party", "two on never come twice running", {4, 9}, kParty, 4, {3, 3, 8}, 9, 0},
-        {"numbers 1", "two on never come twice running", {2, 3}, kParty, 3, {2, 2, 1}, 2, 0},
-        {"party", "the last game of another set is avoided too", kParty, kParty, 5, {4, 10}, 11, 0},
-        {"numbers 1", "the last game of the second menu excludes nothing", kParty, kParty, 25, {6}, 7, 0},
-        {"numbers 2", "a last game of 1 to 18 excludes nothing", kSecond, kSecond, 3, {3}, 22, 0},
-        {"numbers 2", "a draw of 15 is game 34", kSecond, kSecond, 0, {15}, 34, 0},
-        {"numbers 2", "a draw of 16 is game 19", kSecond, kSecond, 0, {16}, 19, 0},
-        {"numbers 2", "the second menu draws the sixteen alike", kSecond, kSecond, 0, {31}, 34, 0},
-        {"numbers 1", "a draw of 17 is game 18", kParty, kParty, 0, {17}, 18, 0},
-        {"party", "no switch on counts as every switch on", {}, kParty, 0, {6}, 7, 0},
-        {"numbers 2", "no switch on still avoids the last game", {}, kSecond, 19, {0, 1}, 20, 0},
-        {"party", "a registered game switched off is never opened", {2, 3, 5}, {1, 2, 5}, 0, {0, 2, 4}, 5, 0},
-        {"numbers 1", "only registered games are offered", kParty, {1, 12}, 12, {11, 0}, 1, 0},
-        {"party", "the one registered game on comes without a draw", {1, 4}, {1}, 1, {5}, 1, 1},
-        {"numbers 2", "no registered game on: the menu stays", {20}, {21}, 0, {1}, 0, 1},
-        {"numbers 1", "no game registered: the menu stays", kParty, {}, 4, {1}, 0, 1},
+        {"party", "the first draw fits", kParty, 0, {4}, 5, 0},
+        {"party", "the only game on comes without a draw", {7}, 3, {2}, 7, 1},
+        {"party", "the only game on comes even when it was the last", {7}, 7, {2}, 7, 1},
+        {"numbers 2", "the only game on comes even when it was the last", {26}, 26, {}, 26, 0},
+        {"party", "two on never come twice running", {4, 9}, 4, {3, 3, 8}, 9, 0},
+        {"numbers 1", "two on never come twice running", {2, 3}, 3, {2, 2, 1}, 2, 0},
+        {"party", "the last game of another set is avoided too", kParty, 5, {4, 10}, 11, 0},
+        {"numbers 1", "the last game of the second menu excludes nothing", kParty, 25, {6}, 7, 0},
+        {"numbers 2", "a last game of 1 to 18 excludes nothing", kSecond, 3, {3}, 22, 0},
+        {"numbers 2", "a draw of 15 is game 34", kSecond, 0, {15}, 34, 0},
+        {"numbers 2", "a draw of 16 is game 19", kSecond, 0, {16}, 19, 0},
+        {"numbers 2", "the second menu draws the sixteen alike", kSecond, 0, {31}, 34, 0},
+        {"numbers 1", "a draw of 17 is game 18", kParty, 0, {17}, 18, 0},
+        {"party", "no switch on counts as every switch on", {}, 0, {6}, 7, 0},
+        {"numbers 2", "no switch on still avoids the last game", {}, 19, {0, 1}, 20, 0},
     };
     for (const PickCase& c : cases) {
         SCOPED_TRACE(std::string(c.menu) + ": " + c.what);
         const OverlayMenu& m = overlayMenu(c.menu);
         SetRegistry::clear();
-        registerGames(m, c.registered);
+        registerGames(m, everyGameOf(m));
         switchOnly(m, c.on);
         store().setInt("lastGame", c.last);
         store().setInt("gameChosen", 0);
@@ -92,17 +86,10 @@ TEST_F(PlayChainProfiles, EachMenuOpensARegisteredGameThatIsOnAndNotTheLastOne) 
         m.gameRandom();
         frames(1);
 
-        if (c.opened == 0) {
-            EXPECT_EQ(shownName(), "before");
-            EXPECT_EQ(store().getInt("lastGame"), c.last);
-            EXPECT_EQ(store().getInt(m.counter), 0) << "a chain that stays counts nothing";
-            EXPECT_EQ(logs().count("no game of the range is there yet; staying"), 1u);
-        } else {
-            EXPECT_EQ(shownName(), gameName(m.setWord, c.opened));
-            EXPECT_EQ(store().getInt("lastGame"), c.opened);
-            EXPECT_EQ(store().getInt("gameChosen"), c.opened);
-            EXPECT_EQ(store().getInt(m.counter), 1);
-        }
+        EXPECT_EQ(shownName(), gameName(m.setWord, c.opened));
+        EXPECT_EQ(store().getInt("lastGame"), c.opened);
+        EXPECT_EQ(store().getInt("gameChosen"), c.opened);
+        EXPECT_EQ(store().getInt(m.counter), 1);
         EXPECT_EQ(logs().count("no game is switched on; every game counts as on"), c.on.empty() ? 1u : 0u);
         EXPECT_EQ(Random::scriptedArc4Remaining(), c.drawsLeft);
     }

@@ -47,7 +47,7 @@ struct PickCase {
     size_t drawsLeft;
 };
 
-TEST_F(PlayChain, PicksAGameThatIsOnBuiltAndNotTheLastOne) {
+TEST_F(PlayChain, PicksAGameThatIsOnAndNotTheLastOne) {
     using testing_support::allTestGames;
     using testing_support::noGames;
     using testing_support::twoTestGames;
@@ -65,10 +65,8 @@ TEST_F(PlayChain, PicksAGameThatIsOnBuiltAndNotTheLastOne) {
         {"cooking", "a last number of the home set excludes that game", &allTestGames, kEvery, 3, {2, 3}, 4, true, 0},
         {"home", "no switch on counts as every switch on", &allTestGames, {}, 0, {11}, 12, true, 0},
         {"colouring", "no switch on still avoids the last game", &allTestGames, {}, 12, {11, 12}, 13, true, 0},
-        {"home", "only built games are offered", &twoTestGames, kEvery, 0, {0, 3, 4}, 5, true, 0},
-        {"cooking", "the one built game comes even when it was the last", &twoTestGames, {2, 9}, 2, {5}, 2, true, 0},
-        {"colouring", "no built game on: the host of the game on stays empty", &twoTestGames, {9}, 0, {0}, 9, false, 0},
-        {"home", "nothing built yet: the host stays empty", &noGames, kEvery, 0, {6}, 7, false, 0},
+        {"colouring", "a game the host cannot build leaves it empty", &twoTestGames, {9}, 0, {0}, 9, false, 0},
+        {"home", "no game the host can build: it stays empty", &noGames, kEvery, 0, {6}, 7, false, 0},
     };
     for (const PickCase& c : cases) {
         SCOPED_TRACE(std::string(c.set) + ": " + c.what);

@@ -148,15 +148,18 @@ protected:
         Vesk_Utilities::initUtilities();
     }
 
-    // A copy of a set's profile over test games, with its own host and, if given, its own reward.
+    // A copy of a set's profile over test games, which alone are switched on, with its own host
+    // and, if given, its own reward.
     const PlayProfile& testProfile(const PlayProfile& base, const GameTable& games,
                                    PlayProfile::SceneFactory reward = {}) {
         hostProfiles_.push_back(GameHostProfile{"Test", &games, 0, 0});
         const GameHostProfile* host = &hostProfiles_.back();
         profiles_.push_back(base);
         PlayProfile* profile = &profiles_.back();
-        profile->games = &games;
         if (reward) profile->reward = std::move(reward);
+        // The pick is among the games switched on: here those the host can build.
+        for (int n = profile->switches->first(); n <= profile->switches->last(); ++n)
+            profile->switches->set(n, games.has(n));
         profile->makeHost = [host](int n) -> GameHost* { return engine::makeAutoreleased<TestHost>(*host, n); };
         profile->playScene = [profile] { return PlayLayer::sceneWith(engine::makeAutoreleased<TestPlayLayer>(*profile)); };
         return *profile;
