@@ -66,6 +66,12 @@ const std::map<std::string, ValueReader>& valueOptions() {
              if (seed) o.monkeySeed = static_cast<uint64_t>(*seed);
              return seed.has_value();
          }},
+        {"--seed",
+         [](const std::string& v, HostOptions& o) {
+             const std::optional<long long> seed = wholeNumber(v, 0, INT64_MAX);
+             if (seed) o.seed = static_cast<uint64_t>(*seed);
+             return seed.has_value();
+         }},
         {"--events",
          [](const std::string& v, HostOptions& o) {
              const std::optional<long long> n = wholeNumber(v, 1, kMaxEvents);
@@ -89,6 +95,7 @@ const std::map<std::string, ValueReader>& valueOptions() {
 
 bool CommandLine::parse(const std::vector<std::string>& args, HostOptions& out, std::string& error) {
     out = HostOptions();
+    out.arguments = args;
     for (size_t i = 0; i < args.size(); ++i) {
         std::string name = args[i], value;
         bool inlineValue = false;
@@ -145,9 +152,26 @@ std::string CommandLine::usage() {
            "  --headless           no window, no sound (offscreen drawing)\n"
            "  --script FILE        run timed steps from FILE on the app clock\n"
            "  --monkey SEED --events N   N seeded random events (N up to 1000000)\n"
+           "  --seed N             seed the app's draws (default: the monkey's seed, 1 for a script, else the clock)\n"
            "  --screenshot FILE    write the last frame to a PNG at exit\n"
            "  --seconds N          quit after N seconds of app time\n"
            "  --open SCREEN        the screen to open after the logo, one of:" + screens + "\n"
            "  --set KEY=VALUE      store a value before launch (true/false, a whole number, or text); repeatable\n"
            "  --help               this text\n";
+}
+
+std::string CommandLine::asText(const std::vector<std::string>& args) {
+    static const char* const kPlain = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789_-./=:,+@%";
+    std::string line = "lettergarden";
+    for (const std::string& a : args) {
+        line += ' ';
+        if (!a.empty() && a.find_first_not_of(kPlain) == std::string::npos) {
+            line += a;
+            continue;
+        }
+        line += '\'';
+        for (char c : a) line += c == '\'' ? std::string("'\\''") : std::string(1, c);
+        line += '\'';
+    }
+    return line;
 }

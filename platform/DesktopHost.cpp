@@ -8,6 +8,7 @@
 #include "engine/FileUtils.h"
 #include "engine/KeyValueStore.h"
 #include "engine/Log.h"
+#include "platform/CommandLine.h"
 #include "platform/DesktopBridge.h"
 #include "platform/FramePacer.h"
 #include "platform/HostLoop.h"
@@ -15,6 +16,7 @@
 #include "platform/HostPaths.h"
 #include "platform/LinkSettings.h"
 #include "platform/LocaleLanguage.h"
+#include "platform/RunSeed.h"
 #include "platform/RunTimeline.h"
 #include "platform/ScreenOpener.h"
 #include "sets/SetCatalog.h"
@@ -45,9 +47,8 @@ std::string prepareAssets(const HostOptions& o) {
 
 // A seeded run repeats exactly, its gate questions included.
 uint64_t gateSeed(const HostOptions& o) {
-    if (o.monkeySeed) return *o.monkeySeed;
-    if (!o.script.empty()) return 1;
-    return std::random_device()();
+    const std::optional<uint64_t> seed = RunSeed::of(o);
+    return seed ? *seed : std::random_device()();
 }
 
 LinkOpener::Spawn linkSpawn(bool headless) {
@@ -76,6 +77,7 @@ int DesktopHost::run(const HostOptions& o) {
     }
     SDL_SetHint(SDL_HINT_MOUSE_AUTO_CAPTURE, "0");  // leaving the window while pressed must be seen
     if (!openStore(o)) return kBadInput;
+    RunSeed::apply(o);
     const std::string assets = prepareAssets(o);
     LinkSettings::load(o.links.empty() ? engine::KeyValueStore::shared().directory() + "/" + LinkSettings::kFileName
                                        : o.links);
@@ -146,7 +148,9 @@ int DesktopHost::play(Timeline timeline) {
 int DesktopHost::monkeyVerdict() const {
     if (!options_.monkeySeed) return 0;
     const bool gateHeld = gate_.passCount() == 0;
-    engine::log("monkey: seed %llu, %d events, %s", static_cast<unsigned long long>(*options_.monkeySeed),
-                options_.monkeyEvents, gateHeld ? "no failure" : "FAILED: the parent gate was passed");
+    engine::log("monkey: seed %llu, %d events, %s; to replay it: %s, from the store as it was before this run",
+                static_cast<unsigned long long>(*options_.monkeySeed), options_.monkeyEvents,
+                gateHeld ? "no failure" : "FAILED: the parent gate was passed",
+                CommandLine::asText(options_.arguments).c_str());
     return gateHeld ? 0 : kFailed;
 }

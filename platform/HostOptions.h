@@ -18,9 +18,11 @@ struct HostOptions {
     std::string script;
     std::optional<uint64_t> monkeySeed;
     int monkeyEvents = 0;
+    std::optional<uint64_t> seed;  // the app's arc4random draws
     std::string screenshot;  // written at exit
     double seconds = 0;      // quit after this much app time; 0: no limit
     std::string open;        // the screen to open after the logo
     std::vector<StoreAssignment> storeValues;
     bool help = false;
+    std::vector<std::string> arguments;  // as given, to say how to replay a run
 };

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,7 +27,8 @@ TEST(CommandLine, NothingGivenMeansTheDefaults) {
 TEST(CommandLine, EveryOptionLandsInItsField) {
     HostOptions o = parsed({"--assets", "/a", "--store=/s", "--links", "/l.conf", "--size", "800x600", "--language",
                             "ge", "--headless", "--monkey", "42", "--events=20000", "--screenshot", "out.png",
-                            "--seconds", "2.5", "--open", "Pemb", "--set", "Vesk_options_3=false", "--set", "n=7"});
+                            "--seconds", "2.5", "--open", "Pemb", "--set", "Vesk_options_3=false", "--set", "n=7",
+                            "--seed", "9"});
     EXPECT_EQ(o.assets, "/a");
     EXPECT_EQ(o.store, "/s");
     EXPECT_EQ(o.links, "/l.conf");
@@ -36,6 +38,7 @@ TEST(CommandLine, EveryOptionLandsInItsField) {
     ASSERT_TRUE(o.monkeySeed.has_value());
     EXPECT_EQ(*o.monkeySeed, 42u);
     EXPECT_EQ(o.monkeyEvents, 20000);
+    EXPECT_EQ(o.seed, std::optional<uint64_t>(9));
     EXPECT_EQ(o.screenshot, "out.png");
     EXPECT_DOUBLE_EQ(o.seconds, 2.5);
     EXPECT_EQ(o.open, "Pemb");
@@ -63,6 +66,8 @@ TEST(CommandLine, BadArgumentsAreNamed) {
         {{"--seconds", "-1"}, "--seconds"},
         {{"--seconds", "soon"}, "--seconds"},
         {{"--monkey", "-3", "--events", "5"}, "--monkey"},
+        {{"--seed", "-1"}, "bad value \"-1\" for --seed"},
+        {{"--seed", "1.5"}, "--seed"},
         {{"--monkey", "1"}, "--monkey SEED and --events N go together"},
         {{"--events", "5"}, "--monkey SEED and --events N go together"},
         {{"--monkey", "1", "--events", "0"}, "--events"},
@@ -83,6 +88,15 @@ TEST(CommandLine, BadArgumentsAreNamed) {
         EXPECT_FALSE(CommandLine::parse(args, o, error));
         EXPECT_NE(error.find(says), std::string::npos) << error;
     }
+}
+
+TEST(CommandLine, ArgumentsAreKeptAndReadBackAsAShellLine) {
+    const std::vector<std::string> args = {"--headless", "--monkey", "7", "--events", "40", "--store", "/tmp/a b",
+                                           "--set", "name=it's"};
+    EXPECT_EQ(parsed(args).arguments, args);
+    EXPECT_EQ(CommandLine::asText(args),
+              "lettergarden --headless --monkey 7 --events 40 --store '/tmp/a b' --set 'name=it'\\''s'");
+    EXPECT_EQ(CommandLine::asText({""}), "lettergarden ''");
 }
 
 }  // namespace
