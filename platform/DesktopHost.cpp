@@ -71,10 +71,7 @@ void writeExitScreenshot(engine::SdlRenderer& renderer, const std::string& path)
 int DesktopHost::run(const HostOptions& o) {
     Timeline timeline;
     if (!RunTimeline::make(o, timeline)) return kBadInput;
-    if (o.headless) {
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
-    }
+    if (o.headless) setenv("SDL_VIDEODRIVER", "offscreen", 1);
     SDL_SetHint(SDL_HINT_MOUSE_AUTO_CAPTURE, "0");  // leaving the window while pressed must be seen
     if (!openStore(o)) return kBadInput;
     RunSeed::apply(o);
@@ -86,6 +83,7 @@ int DesktopHost::run(const HostOptions& o) {
     media.width = static_cast<int>(o.window.width);
     media.height = static_cast<int>(o.window.height);
     media.hidden = o.headless;
+    media.audio = !o.headless;  // a headless run opens no audio device
     std::unique_ptr<engine::SdlMedia> sdl = engine::SdlMedia::create(media);
     if (!sdl) {
         engine::KeyValueStore::shared().close();

@@ -17,8 +17,8 @@
 class HostLoop;
 struct HostOptions;
 
-// The app on the desktop: sets up the store, the assets, SDL (a window, or offscreen with the
-// dummy audio driver when headless), the bridge and the app, launches it and runs the host
+// The app on the desktop: sets up the store, the assets, SDL (a window, or offscreen with no
+// audio device when headless), the bridge and the app, launches it and runs the host
 // loop until a quit, the end of the script or the monkey, or the --seconds limit.
 class DesktopHost {
 public:

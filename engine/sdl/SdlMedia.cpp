@@ -6,6 +6,7 @@
 
 #include "engine/AudioEngine.h"
 #include "engine/Director.h"
+#include "engine/HeadlessAudioBackend.h"
 #include "engine/Label.h"
 #include "engine/Log.h"
 #include "engine/SpriteFrameCache.h"
@@ -68,23 +69,26 @@ std::unique_ptr<SdlMedia> SdlMedia::create(const SdlMediaOptions& o) {
     if (m->ttfInit_) Label::setBackend(std::make_unique<TtfFontBackend>(*m->renderer_));
     Director::shared().setWinSize(Size(static_cast<float>(o.width), static_cast<float>(o.height)));
     Director::shared().setRenderer(m->renderer_.get());
-    if (o.audio) m->openAudio();
+    // Without a device the engine still keeps its record, its ids and its music state.
+    if (!o.audio || !m->openAudio()) AudioEngine::shared().setBackend(std::make_unique<HeadlessAudioBackend>());
     return m;
 }
 
 bool SdlMedia::openAudio() {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    // A device that will not open leaves the subsystem up until exit: shutting it down here would
+    // block the launch for nothing.
+    audioSubsystem_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+    if (!audioSubsystem_) {
         log("SdlMedia: no audio (%s); sounds stay silent", SDL_GetError());
         return false;
     }
     int want = MIX_INIT_OGG | MIX_INIT_MP3;
     int got = Mix_Init(want);
+    mixInit_ = true;
     if ((got & want) != want) log("SdlMedia: SDL2_mixer lacks some formats (ogg %s, mp3 %s)",
                                   (got & MIX_INIT_OGG) ? "yes" : "no", (got & MIX_INIT_MP3) ? "yes" : "no");
     if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
         log("SdlMedia: cannot open the audio device (%s); sounds stay silent", Mix_GetError());
-        Mix_Quit();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
     audioOpen_ = true;
@@ -96,15 +100,11 @@ bool SdlMedia::openAudio() {
 
 SdlMedia::~SdlMedia() {
     if (&Director::shared().renderer() == renderer_.get()) Director::shared().setRenderer(nullptr);
-    if (audio_) {
-        AudioEngine::shared().setBackend(nullptr);  // frees the mixer backend while the device is open
-        audio_ = nullptr;
-    }
-    if (audioOpen_) {
-        Mix_CloseAudio();
-        Mix_Quit();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    }
+    AudioEngine::shared().setBackend(nullptr);  // frees the mixer backend while the device is open
+    audio_ = nullptr;
+    if (audioOpen_) Mix_CloseAudio();
+    if (mixInit_) Mix_Quit();
+    if (audioSubsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
     SpriteFrameCache::shared().removeSpriteFrames();
     TextureCache::shared().removeAllTextures();
     TextureCache::shared().setLoader(nullptr);
