@@ -10,6 +10,7 @@
 #include "engine/Log.h"
 #include "platform/CommandLine.h"
 #include "platform/DesktopBridge.h"
+#include "platform/FrameFigures.h"
 #include "platform/FramePacer.h"
 #include "platform/HostLoop.h"
 #include "platform/HostOptions.h"
@@ -71,7 +72,12 @@ void writeExitScreenshot(engine::SdlRenderer& renderer, const std::string& path)
 int DesktopHost::run(const HostOptions& o) {
     Timeline timeline;
     if (!RunTimeline::make(o, timeline)) return kBadInput;
-    if (o.headless) setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    if (o.headless) {
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        // Mesa's software rasterizer starts a thread per core; four draw these frames as fast
+        // and leave the other cores free.
+        setenv("LP_NUM_THREADS", "4", 0);
+    }
     SDL_SetHint(SDL_HINT_MOUSE_AUTO_CAPTURE, "0");  // leaving the window while pressed must be seen
     if (!openStore(o)) return kBadInput;
     RunSeed::apply(o);
@@ -135,9 +141,16 @@ int DesktopHost::play(Timeline timeline) {
     if (!options_.open.empty()) loop.setScreenOpener(std::make_unique<ScreenOpener>(options_.open));
 
     FramePacer pacer;
-    while (loop.step())
+    FrameFigures figures;
+    for (;;) {
+        const uint64_t start = SDL_GetPerformanceCounter();
+        if (!loop.step()) break;
+        figures.add(static_cast<double>(SDL_GetPerformanceCounter() - start) / SDL_GetPerformanceFrequency());
         if (!options_.headless) pacer.wait();
-    engine::log("host: quit after %llu frames", static_cast<unsigned long long>(loop.frame()));
+    }
+    // Everything but the part in brackets repeats exactly in a seeded run.
+    engine::log("host: quit after %llu frames (wall: %s)", static_cast<unsigned long long>(loop.frame()),
+                figures.summary().c_str());
     if (!options_.screenshot.empty()) writeExitScreenshot(media_->renderer(), options_.screenshot);
     loop_ = nullptr;
     return monkeyVerdict();

@@ -7,6 +7,7 @@
 
 #include "engine/Log.h"
 #include "engine/RenderTexture.h"
+#include "engine/sdl/GlFrameFence.h"
 
 namespace engine {
 
@@ -73,7 +74,8 @@ SDL_BlendMode SdlRenderer::blendModeFor(BlendFunc b) {
     return SDL_ComposeCustomBlendMode(src, dst, SDL_BLENDOPERATION_ADD, srcA, dst, SDL_BLENDOPERATION_ADD);
 }
 
-SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : renderer_(renderer), alive_(std::make_shared<int>(0)) {
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer)
+    : renderer_(renderer), alive_(std::make_shared<int>(0)), fence_(std::make_unique<GlFrameFence>(renderer)) {
     SDL_RendererInfo info{};
     if (SDL_GetRendererInfo(renderer_, &info) == 0) {
         maxTextureW_ = info.max_texture_width;
@@ -190,7 +192,10 @@ void SdlRenderer::endFrame() {
     if (autoPresent_) present();
 }
 
-void SdlRenderer::present() { SDL_RenderPresent(renderer_); }
+void SdlRenderer::present() {
+    SDL_RenderPresent(renderer_);
+    fence_->afterPresent();
+}
 
 int SdlRenderer::currentHeight() const { return targets_.empty() ? outputHeight_ : targets_.back().height; }
 

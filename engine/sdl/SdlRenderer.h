@@ -15,6 +15,8 @@ namespace engine {
 // engine's blend functions as custom blend modes, lines as quads, render textures as SDL target
 // textures. Engine points have their origin at the lower left; SDL's is the upper left, so every
 // y is flipped against the height of what is being drawn into.
+class GlFrameFence;
+
 class SdlRenderer : public Renderer {
 public:
     // Does not own the SDL renderer; it must outlive this object.
@@ -47,6 +49,8 @@ public:
     // Whether endFrame shows the frame (SDL_RenderPresent). Tests and benchmarks that read the
     // frame back turn it off: after a present the back buffer's content is undefined.
     void setAutoPresent(bool on) { autoPresent_ = on; }
+    // Shows the frame; returns once the frame before it has been drawn, so the driver never
+    // queues more than two frames however fast they come.
     void present();
     void setClearColor(Color4B c) { clearColor_ = c; }
     // The next endFrame writes the frame to this PNG before presenting it.
@@ -69,6 +73,7 @@ private:
 
     SDL_Renderer* renderer_;
     std::shared_ptr<int> alive_;  // textures check it before they free their SDL texture
+    std::unique_ptr<GlFrameFence> fence_;
     std::vector<Target> targets_;
     int outputHeight_ = 0;
     bool autoPresent_ = true;

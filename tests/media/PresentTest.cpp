@@ -1,0 +1,61 @@
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/Label.h"
+#include "engine/LayerColor.h"
+#include "engine/Scene.h"
+#include "engine/Sprite.h"
+#include "media/MediaTestSupport.h"
+
+using namespace engine;
+
+namespace {
+
+long peakKilobytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+class PresentTest : public media_test::MediaTest {
+protected:
+    int windowWidth() const override { return 1152; }
+    int windowHeight() const override { return 640; }
+};
+
+// Frames shown as fast as they come must not pile up in the driver: Mesa's software rasterizer
+// otherwise keeps the drawing of every frame still queued.
+TEST_F(PresentTest, FramesShownAsFastAsTheyComeDoNotPileUp) {
+    Scene* scene = Scene::create();
+    scene->addChild(LayerColor::create(Color4B(200, 40, 40, 255)));
+    std::vector<Sprite*> sprites;
+    for (int i = 0; i < 30; ++i) {
+        const std::string name = "tile" + std::to_string(i) + ".png";
+        writePicture(name, 64, 64, [i](int x, int y) { return Color4B(x * 4, y * 4, i * 8, 200); });
+        Sprite* s = Sprite::create(name);
+        s->setPosition(40.0f + 36 * i, 320);
+        s->setScale(1.5f);
+        scene->addChild(s);
+        sprites.push_back(s);
+    }
+    Label* label = Label::create("frame", "DejaVu Sans", 40);
+    label->setPosition(576, 600);
+    scene->addChild(label);
+    show(scene);
+    for (int i = 0; i < 20; ++i) {
+        Director::shared().drawScene();
+        renderer().present();
+    }
+    const long before = peakKilobytes();
+    for (int i = 0; i < 200; ++i) {
+        for (Sprite* s : sprites) s->setRotation(static_cast<float>(i));
+        Director::shared().drawScene();
+        renderer().present();
+    }
+    EXPECT_LT(peakKilobytes() - before, 40 * 1024) << "peak memory went from " << before << " kB";
+}
+
+}  // namespace
