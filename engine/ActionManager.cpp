@@ -6,6 +6,14 @@
 
 namespace engine {
 
+namespace {
+
+bool contains(const std::vector<RefPtr<Action>>& list, const Action* action) {
+    return std::find(list.begin(), list.end(), action) != list.end();
+}
+
+}  // namespace
+
 ActionManager& ActionManager::shared() {
     static ActionManager m;
     return m;
@@ -13,7 +21,7 @@ ActionManager& ActionManager::shared() {
 
 ActionManager::Entry* ActionManager::find(const Node* target) const {
     auto it = index_.find(target);
-    return it == index_.end() ? nullptr : it->second.get();
+    return it == index_.end() ? nullptr : it->second;
 }
 
 void ActionManager::dropIfEmpty(const Node* target) {
@@ -31,6 +39,12 @@ void ActionManager::compact() {
     compactPending_ = false;
 }
 
+void ActionManager::willChange(const Entry& e) {
+    if (&e != stepping_.entry || snapshotTaken_) return;
+    snapshot_.assign(e.actions.begin(), e.actions.end());
+    snapshotTaken_ = true;
+}
+
 void ActionManager::addAction(Action* action, Node* target, bool paused) {
     if (!action || !target) {
         log("ActionManager: ignored an action without a target");
@@ -38,16 +52,15 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
     }
     Entry* e = find(target);
     if (!e) {
-        auto entry = std::make_shared<Entry>(Entry{target, {}, paused});
-        entries_.push_back(entry);
-        index_[target] = entry;
-        e = entry.get();
+        entries_.push_back(std::make_unique<Entry>(Entry{target, {}, paused}));
+        e = entries_.back().get();
+        index_[target] = e;
     }
-    for (const auto& a : e->actions)
-        if (a.get() == action) {
-            log("ActionManager: action already running");
-            return;
-        }
+    if (contains(e->actions, action)) {
+        log("ActionManager: action already running");
+        return;
+    }
+    willChange(*e);
     e->actions.emplace_back(action);
     ++e->version;
     action->startWithTarget(target);
@@ -59,8 +72,7 @@ void ActionManager::removeAction(Action* action) {
     if (!e) {
         // A stopped action has no target any more; look everywhere.
         for (auto& candidate : entries_)
-            if (candidate->listed && std::find(candidate->actions.begin(), candidate->actions.end(), action) !=
-                                         candidate->actions.end()) {
+            if (candidate->listed && contains(candidate->actions, action)) {
                 e = candidate.get();
                 break;
             }
@@ -70,6 +82,7 @@ void ActionManager::removeAction(Action* action) {
     auto it = std::find(list.begin(), list.end(), action);
     if (it == list.end()) return;
     RefPtr<Action> keep(action);
+    willChange(*e);
     list.erase(it);
     ++e->version;
     dropIfEmpty(e->target);
@@ -78,6 +91,7 @@ void ActionManager::removeAction(Action* action) {
 void ActionManager::removeAllActionsFromTarget(Node* target) {
     Entry* e = find(target);
     if (!e) return;
+    willChange(*e);
     auto doomed = std::move(e->actions);
     e->actions.clear();
     ++e->version;
@@ -105,7 +119,14 @@ unsigned ActionManager::numberOfRunningActionsInTarget(const Node* target) const
 
 bool ActionManager::hasAction(const Action* action, const Node* target) const {
     Entry* e = find(target);
-    return e && std::find(e->actions.begin(), e->actions.end(), action) != e->actions.end();
+    return e && contains(e->actions, action);
+}
+
+bool ActionManager::steppedActionStillListed() const {
+    const Entry* e = stepping_.entry;
+    if (!e || !stepping_.action) return true;
+    if (!e->listed) return false;
+    return e->version == stepping_.version || contains(e->actions, stepping_.action);
 }
 
 void ActionManager::pauseTarget(Node* target) {
@@ -116,42 +137,56 @@ void ActionManager::resumeTarget(Node* target) {
     if (Entry* e = find(target)) e->paused = false;
 }
 
+void ActionManager::stepEntry(Entry& e, float dt) {
+    stepping_ = Stepping{&e};
+    for (size_t i = 0;; ++i) {
+        const std::vector<RefPtr<Action>>& list = snapshotTaken_ ? snapshot_ : e.actions;
+        if (i >= list.size()) break;
+        RefPtr<Action> a = list[i];
+        // Skip actions an earlier step stopped (a callback may stop its node's actions).
+        if (snapshotTaken_ && !contains(e.actions, a.get())) continue;
+        if (e.paused) break;
+        stepping_.action = a.get();
+        stepping_.version = e.version;
+        a->step(dt);
+        if (!a->isDone()) continue;
+        a->stop();
+        auto it = std::find(e.actions.begin(), e.actions.end(), a);
+        if (it == e.actions.end()) continue;
+        if (!snapshotTaken_) --i;  // the next action moves into this place
+        e.actions.erase(it);
+        ++e.version;
+        dropIfEmpty(e.target);
+    }
+    stepping_ = Stepping{};
+    snapshot_.clear();
+    snapshotTaken_ = false;
+}
+
 void ActionManager::update(float dt) {
     compact();
-    stepEntries_.assign(entries_.begin(), entries_.end());
-    for (size_t n = 0; n < stepEntries_.size(); ++n) {
-        Entry* e = stepEntries_[n].get();
-        if (!e->listed || e->paused || e->actions.empty()) continue;
-        RefPtr<Node> keepTarget(e->target);
-        stepActions_.assign(e->actions.begin(), e->actions.end());
-        const unsigned version = e->version;
-        for (auto& a : stepActions_) {
-            // Skip actions an earlier step stopped (a callback may stop its node's actions).
-            bool changed = e->version != version;
-            if (changed && std::find(e->actions.begin(), e->actions.end(), a) == e->actions.end()) continue;
-            if (e->paused) break;
-            a->step(dt);
-            if (a->isDone()) {
-                a->stop();
-                auto& list = e->actions;
-                auto it = std::find(list.begin(), list.end(), a);
-                if (it != list.end()) {
-                    list.erase(it);
-                    ++e->version;
-                    dropIfEmpty(e->target);
-                }
-            }
-        }
-        stepActions_.clear();
+    updating_ = true;
+    const unsigned generation = generation_;
+    // Targets that get their first action during this frame start on the next one.
+    const size_t count = entries_.size();
+    for (size_t n = 0; n < count && generation == generation_; ++n) {
+        Entry& e = *entries_[n];
+        if (!e.listed || e.paused || e.actions.empty()) continue;
+        RefPtr<Node> keepTarget(e.target);
+        stepEntry(e, dt);
     }
-    stepEntries_.clear();
+    updating_ = false;
+    retired_.clear();
 }
 
 void ActionManager::reset() {
     for (auto& e : entries_) e->listed = false;
+    if (updating_)
+        for (auto& e : entries_) retired_.push_back(std::move(e));
     entries_.clear();
     index_.clear();
     compactPending_ = false;
+    ++generation_;
 }
 
 }  // namespace engine

@@ -25,6 +25,12 @@ public:
     void update(float dt);
     void reset();
 
+    // Whether this action is the one update() is stepping right now.
+    bool isStepping(const Action* action) const { return action && stepping_.action == action; }
+    // Whether the action being stepped is still in its node's list (a callback it ran may have
+    // removed it). True when nothing is being stepped.
+    bool steppedActionStillListed() const;
+
 private:
     struct Entry {
         Node* target;
@@ -33,17 +39,32 @@ private:
         bool listed = true;
         unsigned version = 0;  // bumped by every change to `actions`
     };
+    struct Stepping {
+        Entry* entry = nullptr;
+        Action* action = nullptr;
+        unsigned version = 0;
+    };
     void compact();
     Entry* find(const Node* target) const;
     void dropIfEmpty(const Node* target);
+    void stepEntry(Entry& e, float dt);
+    // Call before changing an entry's list: the entry being stepped keeps its list as it was.
+    void willChange(const Entry& e);
 
     // Iteration order is the order targets first got an action; the index makes lookups cheap.
-    std::vector<std::shared_ptr<Entry>> entries_;
-    std::unordered_map<const Node*, std::shared_ptr<Entry>> index_;
+    // Entries leave the list only at the start of update(), so stepping holds plain pointers.
+    std::vector<std::unique_ptr<Entry>> entries_;
+    std::unordered_map<const Node*, Entry*> index_;
     bool compactPending_ = false;
-    // Reused each frame so stepping allocates nothing.
-    std::vector<std::shared_ptr<Entry>> stepEntries_;
-    std::vector<RefPtr<Action>> stepActions_;
+    bool updating_ = false;
+    unsigned generation_ = 0;                     // bumped by reset()
+    std::vector<std::unique_ptr<Entry>> retired_;  // entries reset() dropped during update()
+    Stepping stepping_;
+    // The stepped entry's list as it was before the first change made while it is stepped, so
+    // the step runs what was there at its start. Empty, and nothing copied, on a frame where no
+    // action is added or removed.
+    std::vector<RefPtr<Action>> snapshot_;
+    bool snapshotTaken_ = false;
 };
 
 }  // namespace engine

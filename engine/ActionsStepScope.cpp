@@ -11,6 +11,7 @@ struct Root {
     Node* target = nullptr;
     bool wasListed = false;
     bool wasRunning = false;
+    bool steppedByManager = false;  // the manager can tell cheaply whether it is still listed
 };
 
 Root& root() {
@@ -18,7 +19,10 @@ Root& root() {
     return r;
 }
 
-bool isListed(const Action* action, const Node* target) { return ActionManager::shared().hasAction(action, target); }
+bool isListed(const Root& r) {
+    const ActionManager& manager = ActionManager::shared();
+    return r.steppedByManager ? manager.steppedActionStillListed() : manager.hasAction(r.action, r.target);
+}
 
 }  // namespace
 
@@ -28,7 +32,8 @@ ActionStepScope::ActionStepScope(Action* action) {
     isRoot_ = true;
     r.action = action;
     r.target = action->getTarget();
-    r.wasListed = isListed(action, r.target);
+    r.steppedByManager = ActionManager::shared().isStepping(action);
+    r.wasListed = r.steppedByManager || ActionManager::shared().hasAction(action, r.target);
     r.wasRunning = r.target->isRunning();
 }
 
@@ -41,7 +46,7 @@ bool ActionStepScope::stillRunning() {
     if (!r.action) return true;
     if (r.action->getTarget() != r.target) return false;  // stop() cleared it
     if (r.wasRunning && !r.target->isRunning()) return false;
-    if (r.wasListed && !isListed(r.action, r.target)) return false;
+    if (r.wasListed && !isListed(r)) return false;
     return true;
 }
 

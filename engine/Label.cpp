@@ -39,7 +39,7 @@ void Label::setBackend(std::unique_ptr<FontBackend> b) {
 
 FontBackend& Label::backend() { return *backendSlot(); }
 
-Label::Label() { anchor_ = Vec2(0.5f, 0.5f); }
+Label::Label() { setAnchorPoint(Vec2(0.5f, 0.5f)); }
 
 Label::~Label() = default;
 
@@ -124,7 +124,7 @@ void Label::draw(Renderer& r, const AffineTransform& toWorld, float opacity) {
         textureStale_ = false;
     }
     if (!texture_) return;
-    float w = contentSize_.width, h = contentSize_.height;
+    const float w = getContentSize().width, h = getContentSize().height;
     auto quad = [&](Texture2D* tex, const Color3B& tint) {
         // The textures are white with premultiplied alpha: the tint times the opacity colours them.
         Color4B c(static_cast<uint8_t>(tint.r * opacity), static_cast<uint8_t>(tint.g * opacity),

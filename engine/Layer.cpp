@@ -5,9 +5,9 @@
 namespace engine {
 
 Layer::Layer() {
-    ignoreAnchor_ = true;
-    anchor_ = Vec2(0.5f, 0.5f);
-    contentSize_ = Director::shared().getWinSize();
+    ignoreAnchorPointForPosition(true);
+    setAnchorPoint(Vec2(0.5f, 0.5f));
+    setContentSize(Director::shared().getWinSize());
 }
 
 Layer::~Layer() {

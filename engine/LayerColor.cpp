@@ -20,7 +20,7 @@ LayerColor* LayerColor::create(const Color4B& color, float width, float height) 
 void LayerColor::draw(Renderer& r, const AffineTransform& toWorld, float opacity) {
     if (opacity <= 0) return;
     Color4B c(color_.r, color_.g, color_.b, static_cast<uint8_t>(255 * opacity));
-    float w = contentSize_.width, h = contentSize_.height;
+    const float w = getContentSize().width, h = getContentSize().height;
     Vertex v[4] = {{toWorld.apply(Vec2(0, 0)), c, {}},
                    {toWorld.apply(Vec2(w, 0)), c, {}},
                    {toWorld.apply(Vec2(0, h)), c, {}},

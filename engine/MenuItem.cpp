@@ -4,7 +4,7 @@
 
 namespace engine {
 
-MenuItem::MenuItem() { anchor_ = Vec2(0.5f, 0.5f); }
+MenuItem::MenuItem() { setAnchorPoint(Vec2(0.5f, 0.5f)); }
 
 MenuItem* MenuItem::create(Callback callback) {
     MenuItem* m = makeAutoreleased<MenuItem>();
@@ -20,7 +20,8 @@ void MenuItem::activate() {
 }
 
 bool MenuItem::containsWorldPoint(const Vec2& world) const {
-    if (contentSize_.width <= 0 || contentSize_.height <= 0 || scaleX_ == 0 || scaleY_ == 0) return false;
+    const Size& size = getContentSize();
+    if (size.width <= 0 || size.height <= 0 || getScaleX() == 0 || getScaleY() == 0) return false;
     return localRect().containsPoint(convertToNodeSpace(world));
 }
 

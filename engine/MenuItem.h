@@ -28,7 +28,7 @@ public:
     bool isEnabled() const { return enabled_; }
     bool isSelected() const { return selected_; }
     // The item's rectangle in its own node space.
-    Rect localRect() const { return Rect(0, 0, contentSize_.width, contentSize_.height); }
+    Rect localRect() const { return Rect(0, 0, getContentSize().width, getContentSize().height); }
     bool containsWorldPoint(const Vec2& world) const;
 
 private:

@@ -1,6 +1,7 @@
 #include "engine/Node.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/Action.h"
 #include "engine/ActionManager.h"
@@ -151,14 +152,22 @@ bool Node::isVisibleInTree() const {
     return true;
 }
 
-AffineTransform Node::nodeToParentTransform() const {
-    Vec2 anchorPts = getAnchorPointInPoints();
+const AffineTransform& Node::nodeToParentTransform() const {
+    if (!transformDirty_) return toParent_;
+    // translate(pivot) · rotate · scale · translate(−anchor), composed in one step.
+    const Vec2 anchorPts = getAnchorPointInPoints();
     // Lower-left corner at the position for scenes and layers; rotation and scale stay about the anchor.
-    Vec2 pivotInParent = ignoreAnchor_ ? position_ + anchorPts : position_;
-    AffineTransform t = AffineTransform::translation(pivotInParent.x, pivotInParent.y)
-                            .after(AffineTransform::rotationClockwise(rotation_))
-                            .after(AffineTransform::scaling(scaleX_, scaleY_))
-                            .after(AffineTransform::translation(-anchorPts.x, -anchorPts.y));
+    const Vec2 pivot = ignoreAnchor_ ? position_ + anchorPts : position_;
+    float cs = 1, sn = 0;
+    if (rotation_ != 0) sincosf(-degreesToRadians(rotation_), &sn, &cs);
+    AffineTransform& t = toParent_;
+    t.a = cs * scaleX_;
+    t.b = sn * scaleX_;
+    t.c = -sn * scaleY_;
+    t.d = cs * scaleY_;
+    t.tx = pivot.x - (t.a * anchorPts.x + t.c * anchorPts.y);
+    t.ty = pivot.y - (t.b * anchorPts.x + t.d * anchorPts.y);
+    transformDirty_ = false;
     return t;
 }
 

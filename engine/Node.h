@@ -66,31 +66,55 @@ public:
     virtual void cleanup();
     bool isRunning() const { return running_; }
 
-    // Geometry
-    virtual void setPosition(const Vec2& p) { position_ = p; }
+    // Geometry. Every setter of what places the node marks its transform for composing anew.
+    virtual void setPosition(const Vec2& p) {
+        position_ = p;
+        transformDirty_ = true;
+    }
     void setPosition(float x, float y) { setPosition(Vec2(x, y)); }
     const Vec2& getPosition() const { return position_; }
     float getPositionX() const { return position_.x; }
     float getPositionY() const { return position_.y; }
     void setPositionX(float x) { setPosition(Vec2(x, position_.y)); }
     void setPositionY(float y) { setPosition(Vec2(position_.x, y)); }
-    virtual void setAnchorPoint(const Vec2& a) { anchor_ = a; }
+    virtual void setAnchorPoint(const Vec2& a) {
+        anchor_ = a;
+        transformDirty_ = true;
+    }
     const Vec2& getAnchorPoint() const { return anchor_; }
     Vec2 getAnchorPointInPoints() const { return {anchor_.x * contentSize_.width, anchor_.y * contentSize_.height}; }
     // Scenes and layers place their lower-left corner at the position.
-    void ignoreAnchorPointForPosition(bool ignore) { ignoreAnchor_ = ignore; }
+    void ignoreAnchorPointForPosition(bool ignore) {
+        ignoreAnchor_ = ignore;
+        transformDirty_ = true;
+    }
     bool isIgnoreAnchorPointForPosition() const { return ignoreAnchor_; }
-    virtual void setContentSize(const Size& s) { contentSize_ = s; }
+    virtual void setContentSize(const Size& s) {
+        contentSize_ = s;
+        transformDirty_ = true;
+    }
     const Size& getContentSize() const { return contentSize_; }
-    virtual void setScale(float s) { scaleX_ = scaleY_ = s; }
-    void setScaleX(float s) { scaleX_ = s; }
-    void setScaleY(float s) { scaleY_ = s; }
+    virtual void setScale(float s) {
+        scaleX_ = scaleY_ = s;
+        transformDirty_ = true;
+    }
+    void setScaleX(float s) {
+        scaleX_ = s;
+        transformDirty_ = true;
+    }
+    void setScaleY(float s) {
+        scaleY_ = s;
+        transformDirty_ = true;
+    }
     // The uniform scale; with different axes it reports x, as callers only ask it of uniform nodes.
     float getScale() const { return scaleX_; }
     float getScaleX() const { return scaleX_; }
     float getScaleY() const { return scaleY_; }
     // Degrees, clockwise.
-    virtual void setRotation(float deg) { rotation_ = deg; }
+    virtual void setRotation(float deg) {
+        rotation_ = deg;
+        transformDirty_ = true;
+    }
     float getRotation() const { return rotation_; }
     virtual void setVisible(bool v) { visible_ = v; }
     bool isVisible() const { return visible_; }
@@ -108,8 +132,9 @@ public:
     void* getUserData() const { return userData_; }
     void setUserData(void* d) { userData_ = d; }
 
-    // Transforms: node space → parent space, and on to world (window) space.
-    AffineTransform nodeToParentTransform() const;
+    // Transforms: node space → parent space, and on to world (window) space. The first is
+    // composed only when something that places the node changed since it was last asked.
+    const AffineTransform& nodeToParentTransform() const;
     AffineTransform nodeToWorldTransform() const;
     AffineTransform worldToNodeTransform() const { return nodeToWorldTransform().inverted(); }
     Vec2 convertToNodeSpace(const Vec2& world) const;
@@ -171,17 +196,19 @@ public:
 protected:
     void detachChild(Node* child, size_t index, bool cleanup);
 
+    bool visible_ = true;
+    uint8_t opacity_ = 255;
+    Color3B color_;
+
+private:
     Vec2 position_;
     Vec2 anchor_{0, 0};
     Size contentSize_;
     float scaleX_ = 1, scaleY_ = 1;
     float rotation_ = 0;
-    bool visible_ = true;
     bool ignoreAnchor_ = false;
-    uint8_t opacity_ = 255;
-    Color3B color_;
-
-private:
+    mutable bool transformDirty_ = true;
+    mutable AffineTransform toParent_;
     int z_ = 0;
     uint64_t arrival_ = 0;
     int tag_ = kNoTag;

@@ -373,7 +373,7 @@ void ParticleSystem::initParticle(Particle& p) {
     if (positionType_ == ParticlePositionType::Free) {
         p.startPos = convertToWorldSpace(Vec2());
     } else if (positionType_ == ParticlePositionType::Relative) {
-        p.startPos = position_;
+        p.startPos = getPosition();
     }
 
     float a = degreesToRadians(angle_ + angleVar_ * random11());
@@ -455,7 +455,7 @@ void ParticleSystem::draw(Renderer& r, const AffineTransform& toWorld, float opa
     if (positionType_ == ParticlePositionType::Free) {
         current = convertToWorldSpace(Vec2());
     } else if (positionType_ == ParticlePositionType::Relative) {
-        current = position_;
+        current = getPosition();
     }
     const bool premultiply = blend_.src == BlendFactor::One || blend_.src == BlendFactor::Zero;
     vertices_.resize(static_cast<size_t>(count_) * 4);

@@ -13,12 +13,13 @@ std::vector<Ref*>& pool() {
 }
 }  // namespace
 
-void Ref::release() {
+void Ref::releaseLast() {
     if (count_ == 0) {
         log("Ref: release of an object with no references");
         return;
     }
-    if (--count_ == 0) delete this;
+    count_ = 0;
+    delete this;
 }
 
 Ref* Ref::autorelease() {

@@ -16,11 +16,19 @@ public:
     virtual ~Ref() = default;
 
     void retain() { ++count_; }
-    void release();
+    void release() {
+        if (count_ > 1)
+            --count_;
+        else
+            releaseLast();
+    }
     Ref* autorelease();
     uint32_t referenceCount() const { return count_; }
 
 private:
+    // The last reference goes (or, by mistake, one that was not there).
+    void releaseLast();
+
     uint32_t count_ = 1;
 };
 

@@ -7,7 +7,7 @@
 
 namespace engine {
 
-Sprite::Sprite() { anchor_ = Vec2(0.5f, 0.5f); }
+Sprite::Sprite() { setAnchorPoint(Vec2(0.5f, 0.5f)); }
 
 Sprite* Sprite::create() { return makeAutoreleased<Sprite>(); }
 
@@ -76,9 +76,10 @@ void Sprite::quadInNodeSpace(Vec2 pos[4], Vec2 uv[4]) const {
     pos[1] = Vec2(x0 + w, y0);
     pos[2] = Vec2(x0, y0 + h);
     pos[3] = Vec2(x0 + w, y0 + h);
+    const Size& size = getContentSize();
     for (int i = 0; i < 4; ++i) {
-        if (flipX_) pos[i].x = contentSize_.width - pos[i].x;
-        if (flipY_) pos[i].y = contentSize_.height - pos[i].y;
+        if (flipX_) pos[i].x = size.width - pos[i].x;
+        if (flipY_) pos[i].y = size.height - pos[i].y;
     }
     Texture2D* t = frame_->getTexture();
     float tw = t ? t->getPixelsWide() : 1, th = t ? t->getPixelsHigh() : 1;
