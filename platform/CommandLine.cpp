@@ -104,12 +104,15 @@ bool CommandLine::parse(const std::vector<std::string>& args, HostOptions& out, 
             name = name.substr(0, eq);
             inlineValue = true;
         }
-        if (name == "--headless" || name == "--help") {
+        static const std::map<std::string, bool HostOptions::*> flags = {{"--headless", &HostOptions::headless},
+                                                                          {"--help", &HostOptions::help},
+                                                                          {"--screens", &HostOptions::listScreens}};
+        if (auto flag = flags.find(name); flag != flags.end()) {
             if (inlineValue) {
                 error = name + " takes no value";
                 return false;
             }
-            (name == "--help" ? out.help : out.headless) = true;
+            out.*(flag->second) = true;
             continue;
         }
         auto reader = valueOptions().find(name);
@@ -157,6 +160,7 @@ std::string CommandLine::usage() {
            "  --seconds N          quit after N seconds of app time\n"
            "  --open SCREEN        the screen to open after the logo, one of:" + screens + "\n"
            "  --set KEY=VALUE      store a value before launch (true/false, a whole number, or text); repeatable\n"
+           "  --screens            list the screens --open can open in this build, and exit\n"
            "  --help               this text\n";
 }
 

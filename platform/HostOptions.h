@@ -24,5 +24,6 @@ struct HostOptions {
     std::string open;        // the screen to open after the logo
     std::vector<StoreAssignment> storeValues;
     bool help = false;
+    bool listScreens = false;  // --screens
     std::vector<std::string> arguments;  // as given, to say how to replay a run
 };

@@ -46,6 +46,13 @@ bool ScreenOpener::isKnown(const std::string& screen) {
     return false;
 }
 
+std::vector<std::string> ScreenOpener::reachable() {
+    std::vector<std::string> out;
+    for (const std::string& s : screens())
+        if (SetRegistry::hasTitleMenu(registryNameOf(s))) out.push_back(s);
+    return out;
+}
+
 void ScreenOpener::afterFrame() {
     engine::KeyValueStore& store = engine::KeyValueStore::shared();
     // The logo stores the letters set's word just before it opens the letters title menu.

@@ -10,6 +10,8 @@ class ScreenOpener {
 public:
     static const std::vector<std::string>& screens();
     static bool isKnown(const std::string& screen);
+    // The screens that are there to open: the hub and the title menus registered so far.
+    static std::vector<std::string> reachable();
 
     explicit ScreenOpener(std::string screen) : screen_(std::move(screen)) {}
 

@@ -5,6 +5,9 @@
 #include "platform/CommandLine.h"
 #include "platform/DesktopHost.h"
 #include "platform/HostOptions.h"
+#include "platform/ScreenOpener.h"
+#include "sets/SetCatalog.h"
+#include "shell/SetRegistry.h"
 
 int main(int argc, char** argv) {
     HostOptions options;
@@ -15,6 +18,12 @@ int main(int argc, char** argv) {
     }
     if (options.help) {
         std::fputs(CommandLine::usage().c_str(), stdout);
+        return 0;
+    }
+    if (options.listScreens) {
+        SetCatalog::registerAll();
+        for (const std::string& screen : ScreenOpener::reachable()) std::puts(screen.c_str());
+        SetRegistry::clear();
         return 0;
     }
     return DesktopHost::run(options);

@@ -36,6 +36,11 @@ engine::Scene* SetRegistry::titleMenu(const std::string& setWord) {
     return it->second();
 }
 
+bool SetRegistry::hasTitleMenu(const std::string& setWord) {
+    auto it = entries().titleMenus.find(setWord);
+    return it != entries().titleMenus.end() && it->second;
+}
+
 bool SetRegistry::openTitleMenu(const std::string& setWord) {
     engine::Scene* scene = titleMenu(setWord);
     if (!scene) return false;

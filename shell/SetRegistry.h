@@ -17,6 +17,8 @@ public:
     static void registerTitleMenu(const std::string& setWord, SceneFactory factory);
     // A new title menu scene, or null (and one log line) when the set has none registered.
     static engine::Scene* titleMenu(const std::string& setWord);
+    // Whether the set has a title menu registered, without building it or logging.
+    static bool hasTitleMenu(const std::string& setWord);
     // Replaces the running scene by the set's title menu; stays (and logs) when there is none.
     static bool openTitleMenu(const std::string& setWord);
 

@@ -49,6 +49,7 @@ TEST(CommandLine, EveryOptionLandsInItsField) {
     EXPECT_EQ(parsed({"--open", "hub"}).open, "hub");
     EXPECT_EQ(parsed({"--open", "Sulo2"}).open, "Sulo2");
     EXPECT_TRUE(parsed({"--help"}).help);
+    EXPECT_TRUE(parsed({"--screens"}).listScreens);
 }
 
 TEST(CommandLine, BadArgumentsAreNamed) {
@@ -80,6 +81,7 @@ TEST(CommandLine, BadArgumentsAreNamed) {
         {{"--set", "novalue"}, "--set"},
         {{"--set", "n=99999999999"}, "--set"},
         {{"--headless=yes"}, "--headless takes no value"},
+        {{"--screens=all"}, "--screens takes no value"},
     };
     for (const auto& [args, says] : cases) {
         SCOPED_TRACE(args[0] + (args.size() > 1 ? " " + args[1] : ""));

@@ -90,4 +90,15 @@ TEST_F(ScreenOpenerTest, TheLettersMenuIsTheLogosOwnChoice) {
     EXPECT_EQ(notes_, (std::vector<std::string>{"built Vesk under Vesk", "shown Vesk under Vesk"}));
 }
 
+TEST_F(ScreenOpenerTest, TheReachableScreensAreTheRegisteredOnes) {
+    EXPECT_TRUE(ScreenOpener::reachable().empty());
+    registerMenu("Vesk");
+    registerMenu("Sulo2");
+    registerMenu("General");
+    registerMenu("NotACard");
+    EXPECT_EQ(ScreenOpener::reachable(), (std::vector<std::string>{"hub", "Vesk", "Sulo2"}))
+        << "in the order --help names them; nothing is built";
+    EXPECT_TRUE(notes_.empty());
+}
+
 }  // namespace
