@@ -5,18 +5,12 @@
 #include <vector>
 
 #include "platform/CommandLine.h"
+#include "platform/ParsedOptions.h"
 
 namespace {
 
-HostOptions parsed(const std::vector<std::string>& args) {
-    HostOptions o;
-    std::string error;
-    EXPECT_TRUE(CommandLine::parse(args, o, error)) << error;
-    return o;
-}
-
 TEST(CommandLine, NothingGivenMeansTheDefaults) {
-    HostOptions o = parsed({});
+    HostOptions o = parsedOptions({});
     EXPECT_EQ(o.window, engine::Size(1152, 640));
     EXPECT_FALSE(o.headless);
     EXPECT_FALSE(o.monkeySeed.has_value());
@@ -25,10 +19,10 @@ TEST(CommandLine, NothingGivenMeansTheDefaults) {
 }
 
 TEST(CommandLine, EveryOptionLandsInItsField) {
-    HostOptions o = parsed({"--assets", "/a", "--store=/s", "--links", "/l.conf", "--size", "800x600", "--language",
-                            "ge", "--headless", "--monkey", "42", "--events=20000", "--screenshot", "out.png",
-                            "--seconds", "2.5", "--open", "Pemb", "--set", "Vesk_options_3=false", "--set", "n=7",
-                            "--seed", "9"});
+    HostOptions o = parsedOptions({"--assets", "/a", "--store=/s", "--links", "/l.conf", "--size", "800x600",
+                                   "--language", "ge", "--headless", "--monkey", "42", "--events=20000", "--screenshot",
+                                   "out.png", "--seconds", "2.5", "--open", "Pemb", "--set", "Vesk_options_3=false",
+                                   "--set", "n=7", "--seed", "9"});
     EXPECT_EQ(o.assets, "/a");
     EXPECT_EQ(o.store, "/s");
     EXPECT_EQ(o.links, "/l.conf");
@@ -45,11 +39,11 @@ TEST(CommandLine, EveryOptionLandsInItsField) {
     ASSERT_EQ(o.storeValues.size(), 2u);
     EXPECT_EQ(o.storeValues[0].key(), "Vesk_options_3");
     EXPECT_EQ(o.storeValues[1].key(), "n");
-    EXPECT_EQ(parsed({"--script", "run.txt"}).script, "run.txt");
-    EXPECT_EQ(parsed({"--open", "hub"}).open, "hub");
-    EXPECT_EQ(parsed({"--open", "Sulo2"}).open, "Sulo2");
-    EXPECT_TRUE(parsed({"--help"}).help);
-    EXPECT_TRUE(parsed({"--screens"}).listScreens);
+    EXPECT_EQ(parsedOptions({"--script", "run.txt"}).script, "run.txt");
+    EXPECT_EQ(parsedOptions({"--open", "hub"}).open, "hub");
+    EXPECT_EQ(parsedOptions({"--open", "Sulo2"}).open, "Sulo2");
+    EXPECT_TRUE(parsedOptions({"--help"}).help);
+    EXPECT_TRUE(parsedOptions({"--screens"}).listScreens);
 }
 
 TEST(CommandLine, BadArgumentsAreNamed) {
@@ -95,7 +89,7 @@ TEST(CommandLine, BadArgumentsAreNamed) {
 TEST(CommandLine, ArgumentsAreKeptAndReadBackAsAShellLine) {
     const std::vector<std::string> args = {"--headless", "--monkey", "7", "--events", "40", "--store", "/tmp/a b",
                                            "--set", "name=it's"};
-    EXPECT_EQ(parsed(args).arguments, args);
+    EXPECT_EQ(parsedOptions(args).arguments, args);
     EXPECT_EQ(CommandLine::asText(args),
               "lettergarden --headless --monkey 7 --events 40 --store '/tmp/a b' --set 'name=it'\\''s'");
     EXPECT_EQ(CommandLine::asText({""}), "lettergarden ''");

@@ -6,18 +6,12 @@
 
 #include "engine/Random.h"
 #include "platform/CommandLine.h"
+#include "platform/ParsedOptions.h"
 #include "platform/RunSeed.h"
 
 using engine::Random;
 
 namespace {
-
-HostOptions parsed(const std::vector<std::string>& args) {
-    HostOptions o;
-    std::string error;
-    EXPECT_TRUE(CommandLine::parse(args, o, error)) << error;
-    return o;
-}
 
 std::vector<uint32_t> draws(size_t n) {
     std::vector<uint32_t> out;
@@ -42,25 +36,25 @@ TEST(RunSeed, EachKindOfRunHasItsSeed) {
     };
     for (const auto& [args, seed] : cases) {
         SCOPED_TRACE(CommandLine::asText(args));
-        EXPECT_EQ(RunSeed::of(parsed(args)), seed);
+        EXPECT_EQ(RunSeed::of(parsedOptions(args)), seed);
     }
 }
 
 TEST(RunSeed, TheSameSeedRepeatsTheDrawsAndAnotherDoesNot) {
-    const HostOptions script = parsed({"--script", "walk.txt"});
+    const HostOptions script = parsedOptions({"--script", "walk.txt"});
     const std::vector<uint32_t> first = drawsAfter(script);
     draws(7);
     EXPECT_EQ(drawsAfter(script), first);
-    EXPECT_EQ(drawsAfter(parsed({"--seed", "1"})), first) << "a script's default seed is 1";
-    EXPECT_NE(drawsAfter(parsed({"--script", "walk.txt", "--seed", "2"})), first);
-    EXPECT_EQ(drawsAfter(parsed({"--monkey", "1", "--events", "3"})), first);
+    EXPECT_EQ(drawsAfter(parsedOptions({"--seed", "1"})), first) << "a script's default seed is 1";
+    EXPECT_NE(drawsAfter(parsedOptions({"--script", "walk.txt", "--seed", "2"})), first);
+    EXPECT_EQ(drawsAfter(parsedOptions({"--monkey", "1", "--events", "3"})), first);
 }
 
 TEST(RunSeed, AnUnseededRunLeavesTheStreamWhereItWas) {
     Random::seedArc4(99);
     const std::vector<uint32_t> expected = draws(10);
     Random::seedArc4(99);
-    RunSeed::apply(parsed({}));
+    RunSeed::apply(parsedOptions({}));
     EXPECT_EQ(draws(10), expected);
 }
 
@@ -69,7 +63,7 @@ TEST(RunSeed, TheRandStreamStaysTheUnseededCLibrarys) {
     std::vector<int> unseeded;
     for (int i = 0; i < 20; ++i) unseeded.push_back(Random::rand());
     Random::seedRand(1);
-    RunSeed::apply(parsed({"--seed", "12345"}));
+    RunSeed::apply(parsedOptions({"--seed", "12345"}));
     std::vector<int> afterSeeding;
     for (int i = 0; i < 20; ++i) afterSeeding.push_back(Random::rand());
     EXPECT_EQ(afterSeeding, unseeded);
