@@ -3,6 +3,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <random>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
@@ -24,6 +27,8 @@
 #include "shell/SetRegistry.h"
 
 namespace {
+
+constexpr int kOwnMappingFrom = 128 * 1024;  // glibc's own starting threshold
 
 bool openStore(const HostOptions& o) {
     const std::string dir = HostPaths::store(o.store);
@@ -70,6 +75,13 @@ void writeExitScreenshot(engine::SdlRenderer& renderer, const std::string& path)
 }  // namespace
 
 int DesktopHost::run(const HostOptions& o) {
+#ifdef __GLIBC__
+    // Window-sized buffers (render textures, the drawing's own) come and go all through a run.
+    // With a fixed threshold each is mapped on its own and given back when freed; glibc would
+    // otherwise raise the threshold after the first is freed and take the next ones from the
+    // heap, which fragments and grows with the length of the run.
+    mallopt(M_MMAP_THRESHOLD, kOwnMappingFrom);
+#endif
     Timeline timeline;
     if (!RunTimeline::make(o, timeline)) return kBadInput;
     if (o.headless) {
