@@ -1,5 +1,5 @@
 #include <gtest/gtest.h>
-#include <sys/resource.h>
+#include <malloc.h>
 
 #include <string>
 #include <vector>
@@ -12,12 +12,21 @@
 
 using namespace engine;
 
+#if defined(__SANITIZE_ADDRESS__)
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
+#endif
+
 namespace {
 
-long peakKilobytes() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss;
+// Bytes the process has allocated and not freed (what the sanitizer holds back for its own
+// checks after a free does not count).
+size_t liveHeap() {
+#if defined(__SANITIZE_ADDRESS__)
+    return __sanitizer_get_current_allocated_bytes();
+#else
+    const struct mallinfo2 m = mallinfo2();
+    return m.uordblks + m.hblkhd;
+#endif
 }
 
 class PresentTest : public media_test::MediaTest {
@@ -49,13 +58,14 @@ TEST_F(PresentTest, FramesShownAsFastAsTheyComeDoNotPileUp) {
         Director::shared().drawScene();
         renderer().present();
     }
-    const long before = peakKilobytes();
+    const size_t before = liveHeap();
     for (int i = 0; i < 200; ++i) {
         for (Sprite* s : sprites) s->setRotation(static_cast<float>(i));
         Director::shared().drawScene();
         renderer().present();
     }
-    EXPECT_LT(peakKilobytes() - before, 40 * 1024) << "peak memory went from " << before << " kB";
+    const size_t after = liveHeap();
+    EXPECT_LT(after, before + 40 * 1024 * 1024) << "the heap went from " << before << " to " << after << " bytes";
 }
 
 }  // namespace

@@ -7,7 +7,6 @@
 #include <fcntl.h>
 
 #include <algorithm>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -74,7 +73,9 @@ std::string runLog(const std::string& script, std::vector<std::string> options) 
     int status = -1;
     if (spawned == 0) waitpid(pid, &status, 0);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the run failed";
-    std::string log = std::regex_replace(testing_support::readFile(logPath), std::regex(" \\(wall: [^\\n]*\\)"), "");
+    std::string log = testing_support::readFile(logPath);
+    for (size_t at = log.find(" (wall: "); at != std::string::npos; at = log.find(" (wall: ", at))
+        log.erase(at, log.find('\n', at) - at);
     for (size_t at = log.find(store); at != std::string::npos; at = log.find(store)) log.replace(at, store.size(), "STORE");
     return log;
 }
