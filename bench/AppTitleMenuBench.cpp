@@ -1,5 +1,6 @@
 // The letters title menu on the SDL renderer, offscreen: the cold launch (services, seeding, intro,
-// logo) up to the first drawn frame of the menu, and then the cost of one of its frames.
+// logo, every frame drawn) up to the first drawn frame of the menu, and then the cost of one of
+// its frames.
 // With no shipped pictures every picture is a placeholder, so the figures are for the layout and
 // the engine, not for real artwork.
 #include <benchmark/benchmark.h>
@@ -23,6 +24,7 @@ namespace {
 
 std::unique_ptr<SdlMedia> openMedia() {
     ::setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    ::setenv("LP_NUM_THREADS", "4", 0);  // as the headless host starts Mesa's rasterizer
     SdlMediaOptions o;
     o.hidden = true;
     o.audio = false;
