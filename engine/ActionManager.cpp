@@ -14,11 +14,6 @@ bool contains(const std::vector<RefPtr<Action>>& list, const Action* action) {
 
 }  // namespace
 
-ActionManager& ActionManager::shared() {
-    static ActionManager m;
-    return m;
-}
-
 ActionManager::Entry* ActionManager::find(const Node* target) const {
     auto it = index_.find(target);
     return it == index_.end() ? nullptr : it->second;
@@ -171,6 +166,9 @@ void ActionManager::update(float dt) {
     const size_t count = entries_.size();
     for (size_t n = 0; n < count && generation == generation_; ++n) {
         Entry& e = *entries_[n];
+        // Entries, their actions and their nodes lie apart in memory: fetch ahead.
+        if (n + 1 < count) __builtin_prefetch(entries_[n + 1].get());
+        if (!e.actions.empty()) __builtin_prefetch(e.actions.front().get());
         if (!e.listed || e.paused || e.actions.empty()) continue;
         RefPtr<Node> keepTarget(e.target);
         stepEntry(e, dt);

@@ -10,7 +10,10 @@ namespace engine {
 // Runs every node's actions each frame, in the order they were added to that node.
 class ActionManager {
 public:
-    static ActionManager& shared();
+    static ActionManager& shared() {
+        static ActionManager m;
+        return m;
+    }
 
     void addAction(Action* action, Node* target, bool paused);
     void removeAction(Action* action);

@@ -15,17 +15,6 @@ AffineTransform AffineTransform::rotationClockwise(float degrees) {
     return t;
 }
 
-AffineTransform AffineTransform::after(const AffineTransform& f) const {
-    AffineTransform r;
-    r.a = a * f.a + c * f.b;
-    r.b = b * f.a + d * f.b;
-    r.c = a * f.c + c * f.d;
-    r.d = b * f.c + d * f.d;
-    r.tx = a * f.tx + c * f.ty + tx;
-    r.ty = b * f.tx + d * f.ty + ty;
-    return r;
-}
-
 AffineTransform AffineTransform::inverted() const {
     float det = a * d - b * c;
     if (det == 0) {

@@ -59,7 +59,16 @@ struct AffineTransform {
     static AffineTransform rotationClockwise(float degrees);
 
     // this applied after `first`: result(p) = this(first(p)).
-    AffineTransform after(const AffineTransform& first) const;
+    AffineTransform after(const AffineTransform& f) const {
+        AffineTransform r;
+        r.a = a * f.a + c * f.b;
+        r.b = b * f.a + d * f.b;
+        r.c = a * f.c + c * f.d;
+        r.d = b * f.c + d * f.d;
+        r.tx = a * f.tx + c * f.ty + tx;
+        r.ty = b * f.tx + d * f.ty + ty;
+        return r;
+    }
     AffineTransform inverted() const;
     Vec2 apply(const Vec2& p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
     Vec2 applyToVector(const Vec2& v) const { return {a * v.x + c * v.y, b * v.x + d * v.y}; }

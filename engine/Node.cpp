@@ -239,10 +239,15 @@ void Node::visit(Renderer& r, const AffineTransform& parentToWorld, float parent
     AffineTransform toWorld = parentToWorld.after(nodeToParentTransform());
     (void)parentOpacity;  // opacity does not cascade
     float opacity = opacity_ / 255.0f;
+    // Siblings lie apart in memory; fetching the next one while this one draws hides most of the wait.
+    auto visitChild = [&](size_t i) {
+        if (i + 1 < children_.size()) __builtin_prefetch(children_[i + 1]);
+        children_[i]->visit(r, toWorld, opacity);
+    };
     size_t i = 0;
-    for (; i < children_.size() && children_[i]->z_ < 0; ++i) children_[i]->visit(r, toWorld, opacity);
+    for (; i < children_.size() && children_[i]->z_ < 0; ++i) visitChild(i);
     draw(r, toWorld, opacity);
-    for (; i < children_.size(); ++i) children_[i]->visit(r, toWorld, opacity);
+    for (; i < children_.size(); ++i) visitChild(i);
     drawAfterChildren(r, toWorld, opacity);
 }
 
