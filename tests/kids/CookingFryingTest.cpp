@@ -312,7 +312,9 @@ TEST_P(CookingFryingLoops, AfterwardsOnlyTheShownGamesOwnLoopPlaysAndTheStaticHo
                 EXPECT_EQ(sound.loops.size(), 2u);
             }
             seconds(0.6);
-            if (then == Then::RewardFollows) EXPECT_NE(findAll<Orvi_Stamps>().size(), 0u);
+            if (then == Then::RewardFollows) {
+                EXPECT_NE(findAll<Orvi_Stamps>().size(), 0u);
+            }
             break;
         case Then::BackButton:
             tapNode(playLayer()->getBackButton());

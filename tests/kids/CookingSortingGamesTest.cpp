@@ -474,9 +474,12 @@ TEST_F(CookingSorting, Game17AsksForTheOtherBerriesThanLastTimeAndForStrawberrie
             EXPECT_EQ(pieceOf(game, i)->targetPoint, right ? Vec2(576, 150) : Orvi_SortingGame::kNowhere) << i;
         }
         const std::string word = c.berry == Orvi_Game17::kBlueberries ? "blueberries" : "strawberries";
-        if (std::string(c.language) == "en")
+        if (std::string(c.language) == "en") {
             EXPECT_EQ(game->getTitleLabel()->getString(), "Add all the " + word + " to the cereal.");
-        if (std::string(c.language) == "fr") EXPECT_EQ(game->getTitleLabel()->getString(), "Ajoute les myrtilles.");
+        }
+        if (std::string(c.language) == "fr") {
+            EXPECT_EQ(game->getTitleLabel()->getString(), "Ajoute les myrtilles.");
+        }
     }
 }
 

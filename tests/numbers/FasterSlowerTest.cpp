@@ -93,8 +93,11 @@ TEST_F(FasterSlower, TheRightCarIsTheOneCrossingInItsTimeWhateverItsLaneAndPictu
         const float travelled = right->getPosition().x - starts[at];
         const float crossing = r.faster ? 4 : 16;
         EXPECT_NEAR(travelled, span(game) * 2 / crossing, 3);
-        for (MenuItem* car : cars)
-            if (car != right) EXPECT_FALSE(game->getCars().isRight(car));
+        for (MenuItem* car : cars) {
+            if (car != right) {
+                EXPECT_FALSE(game->getCars().isRight(car));
+            }
+        }
     }
 }
 
