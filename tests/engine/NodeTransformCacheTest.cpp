@@ -132,4 +132,22 @@ TEST_F(NodeTransformCache, ScenesAndLayersKeepTheirCornerAtThePosition) {
     EXPECT_NE(layer->convertToWorldSpace(Vec2(0, 0)), Vec2(30, 40));
 }
 
+TEST_F(NodeTransformCache, WholeTurnsOfAnEndlessRotationLeaveTheTransformAsAtItsRemainder) {
+    Node* base = Node::create();
+    Node* turned = Node::create();
+    for (Node* n : {base, turned}) {
+        n->setContentSize(Size(40, 20));
+        n->setAnchorPoint(Vec2(0.5f, 0.5f));
+        n->setPosition(100, 50);
+    }
+    for (const float remainder : {30.0f, -150.0f, 179.5f}) {
+        for (const int turns : {-3, 1, 40, 2000}) {
+            SCOPED_TRACE(std::to_string(remainder) + " + " + std::to_string(turns) + " turns");
+            base->setRotation(remainder);
+            turned->setRotation(remainder + 360.0f * static_cast<float>(turns));
+            expectSame(turned->nodeToParentTransform(), base->nodeToParentTransform());
+        }
+    }
+}
+
 }  // namespace
