@@ -153,15 +153,7 @@ TEST_F(BiggerSmaller, TheKindAlternatesFromPlayToPlayAndIsAskedAndSpokenByItsKin
         speak(r.language);
         Game* game = play<Game>({2, 6});
         audio().clearRecord();
-        const std::vector<engine::Label*> labels = questionLabels();
-        ASSERT_EQ(labels.size(), 1u);
-        EXPECT_EQ(labels[0]->getString(), r.text);
-        seconds(0.4);
-        EXPECT_TRUE(effects().empty());
-        seconds(0.15);
-        EXPECT_EQ(effects(), std::vector<std::string>{r.sound});
-        tapNode(overlay()->getSpeakerButton());
-        EXPECT_EQ(effects(), (std::vector<std::string>{r.sound, "click.mp3", r.sound}));
+        expectAsked(r.text, r.sound, true);
         audio().clearRecord();
         tapNode(cards(game)[0]);
         EXPECT_EQ(effects().front(), r.number);

@@ -2,7 +2,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/Label.h"
 #include "engine/MenuItem.h"
 #include "engine/Sprite.h"
 #include "engine/Texture2D.h"
@@ -175,15 +174,7 @@ TEST_F(WhichHeavier, TheKindAlternatesFromPlayToPlayAndIsAskedAndSpokenByItsKind
         speak(r.language);
         play<Game>({6, 2, 1, 2});
         audio().clearRecord();
-        const std::vector<engine::Label*> labels = questionLabels();
-        ASSERT_EQ(labels.size(), 1u);
-        EXPECT_EQ(labels[0]->getString(), r.text);
-        seconds(0.4);
-        EXPECT_TRUE(effects().empty());
-        seconds(0.15);
-        EXPECT_EQ(effects(), std::vector<std::string>{r.sound});
-        tapNode(overlay()->getSpeakerButton());
-        EXPECT_EQ(effects(), (std::vector<std::string>{r.sound, "click.mp3", r.sound}));
+        expectAsked(r.text, r.sound, true);
     }
 }
 

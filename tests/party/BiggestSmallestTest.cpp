@@ -129,15 +129,7 @@ TEST_F(BiggestSmallest, TheQuestionAlternatesFromPlayToPlayAndIsSpokenHalfASecon
         speak(r.language);
         play({});
         audio().clearRecord();
-        const std::vector<engine::Label*> labels = questionLabels();
-        ASSERT_EQ(labels.size(), 1u);
-        EXPECT_EQ(labels[0]->getString(), r.text);
-        seconds(0.4);
-        EXPECT_TRUE(effects().empty());
-        seconds(0.15);
-        EXPECT_EQ(effects(), std::vector<std::string>{r.sound});
-        tapNode(overlay()->getSpeakerButton());
-        EXPECT_EQ(effects(), (std::vector<std::string>{r.sound, r.sound}));
+        expectAsked(r.text, r.sound, false);
     }
 }
 

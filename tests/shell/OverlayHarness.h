@@ -130,6 +130,23 @@ protected:
 
     bool pending(void (GameOverlay::*step)(float)) const { return overlay_->isScheduled(step); }
 
+    // Right after the show: the one question label reads text, its sound comes 0.55 s later and
+    // again at a tap of the speaker (after the speaker's click, where the set's speaker clicks).
+    void expectAsked(const std::string& text, const std::string& sound, bool speakerClicks) {
+        const std::vector<engine::Label*> labels = questionLabels();
+        ASSERT_EQ(labels.size(), 1u);
+        EXPECT_EQ(labels[0]->getString(), text);
+        seconds(0.4);
+        EXPECT_TRUE(effects().empty());
+        seconds(0.15);
+        EXPECT_EQ(effects(), std::vector<std::string>{sound});
+        tapNode(overlay_->getSpeakerButton());
+        std::vector<std::string> heard{sound};
+        if (speakerClicks) heard.push_back("click.mp3");
+        heard.push_back(sound);
+        EXPECT_EQ(effects(), heard);
+    }
+
     std::vector<std::string> chainCalls;
 
 private:
