@@ -130,8 +130,9 @@ TEST_F(CutFruitThrows, ASwipeSlicesTheAskedFruitsItCrossesAndStrikesEveryOtherOn
     scriptNow({1, 1, 2, 600, 0});
     listen(1);
     ASSERT_EQ(game->getFruits().size(), 2u);
-    Sprite* asked = game->getFruits()[0].get();
-    Sprite* other = game->getFruits()[1].get();
+    // Held, so the sliced fruit can still be asked whether it left the game.
+    const engine::RefPtr<Sprite> asked = game->getFruits()[0];
+    const engine::RefPtr<Sprite> other = game->getFruits()[1];
     ASSERT_EQ(other->getTag(), 2);
     const Vec2 askedAt = asked->getPosition();
     const Vec2 otherAt = other->getPosition();
@@ -190,13 +191,13 @@ TEST_F(CutFruitThrows, SlicesOneToFourPraiseTheFifthWinsAtOnceAndEndsTheThrowsAn
     scriptNow(asked);
     listen(1);
     ASSERT_EQ(game->getFruits().size(), 2u);
-    Sprite* left = game->getFruits()[0].get();
-    Sprite* fifth = game->getFruits()[1].get();
+    const engine::RefPtr<Sprite> left = game->getFruits()[0];
+    const engine::RefPtr<Sprite> fifth = game->getFruits()[1];
     EXPECT_EQ(left->getTag(), 2);
     const Vec2 leftAt = left->getPosition();
     scriptNow({1});
     startListening();
-    touchFruit(game, fifth);
+    touchFruit(game, fifth.get());
     expectHeard({{"cut1.mp3", 0}, {"magic.mp3", 0}});
     EXPECT_TRUE(game->isAnswered());
     EXPECT_EQ(game->getCutCount(), 5);
