@@ -151,6 +151,11 @@ int DesktopHost::play(Timeline timeline) {
     loop.setCapture([this](const std::string& path) { media_->renderer().captureNextFrame(path); });
     if (options_.seconds > 0) loop.setFrameLimit(Timeline::frameAt(options_.seconds));
     if (!options_.open.empty()) loop.setScreenOpener(std::make_unique<ScreenOpener>(options_.open));
+    // The C library keeps the pages a scene freed; without this a long run stays at the size of
+    // its busiest screen.
+#ifdef __GLIBC__
+    loop.setSceneChange([] { malloc_trim(0); });
+#endif
 
     FramePacer pacer;
     FrameFigures figures;

@@ -42,6 +42,10 @@ bool HostLoop::step() {
         director.mainLoop();
     else if (screenshotAsked)
         director.drawScene();  // the app stands still, but the picture is wanted now
+    if (director.getRunningScene() != shownScene_) {
+        shownScene_ = director.getRunningScene();
+        if (sceneChange_) sceneChange_();
+    }
     if (opener_) opener_->afterFrame();
     notice_.tick();
     ++frame_;

@@ -29,6 +29,8 @@ public:
     // No frame at or after this one is run (--seconds).
     void setFrameLimit(uint64_t frames) { frameLimit_ = frames; }
     void setScreenOpener(std::unique_ptr<ScreenOpener> opener) { opener_ = std::move(opener); }
+    // Called after a frame in which the running scene changed (the one that left is gone by then).
+    void setSceneChange(std::function<void()> sceneChange) { sceneChange_ = std::move(sceneChange); }
 
     // Runs one frame; false, with nothing run, once the run is over.
     bool step();
@@ -47,6 +49,9 @@ private:
     std::function<void()> pump_;
     Capture capture_;
     std::unique_ptr<ScreenOpener> opener_;
+    std::function<void()> sceneChange_;
+    // Only compared, never followed: a scene that left may be freed.
+    const void* shownScene_ = nullptr;
     uint64_t frameLimit_ = UINT64_MAX;
     uint64_t frame_ = 0;
     bool quit_ = false;

@@ -3,7 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/Director.h"
 #include "engine/Renderer.h"
+#include "engine/Scene.h"
 #include "harness/EngineHarness.h"
 #include "platform/AppInputRecorder.h"
 #include "platform/HostLoop.h"
@@ -113,6 +115,19 @@ TEST_F(HostLoopTest, TheNoticeRunsOnHostFrames) {
         loop.step();
     }
     EXPECT_FALSE(notice_.isShown());
+}
+
+TEST_F(HostLoopTest, ASceneChangeIsReportedOnceAfterTheFrameThatMadeIt) {
+    HostLoop loop = loopFor("");
+    std::vector<uint64_t> changes;  // the frames run when each was reported
+    loop.setSceneChange([&] { changes.push_back(loop.frame()); });
+    engine::Director& director = engine::Director::shared();
+    director.runWithScene(engine::Scene::create());
+    for (int i = 0; i < 3; ++i) loop.step();
+    director.replaceScene(engine::Scene::create());
+    EXPECT_EQ(changes, (std::vector<uint64_t>{0}));
+    for (int i = 0; i < 3; ++i) loop.step();
+    EXPECT_EQ(changes, (std::vector<uint64_t>{0, 3}));
 }
 
 }  // namespace
