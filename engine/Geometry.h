@@ -77,4 +77,8 @@ struct AffineTransform {
 
 inline float degreesToRadians(float deg) { return deg * 3.14159265358979323846f / 180.0f; }
 
+// Sine and cosine of an angle in degrees, exact at every multiple of 90 (a node turned a quarter
+// stays pixel-aligned) and within a float's rounding of sincosf elsewhere, however large the angle.
+void sinCosDegrees(float degrees, float* sine, float* cosine);
+
 }  // namespace engine

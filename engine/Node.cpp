@@ -159,11 +159,7 @@ const AffineTransform& Node::nodeToParentTransform() const {
     // Lower-left corner at the position for scenes and layers; rotation and scale stay about the anchor.
     const Vec2 pivot = ignoreAnchor_ ? position_ + anchorPts : position_;
     float cs = 1, sn = 0;
-    if (rotation_ != 0) {
-        // Whole turns off first: endless rotations grow the angle, and sincosf is slow on large ones.
-        const float turn = rotation_ - 360.0f * std::nearbyint(rotation_ / 360.0f);
-        sincosf(-degreesToRadians(turn), &sn, &cs);
-    }
+    if (rotation_ != 0) sinCosDegrees(-rotation_, &sn, &cs);
     AffineTransform& t = toParent_;
     t.a = cs * scaleX_;
     t.b = sn * scaleX_;
