@@ -117,12 +117,7 @@ bool ActionManager::hasAction(const Action* action, const Node* target) const {
     return e && contains(e->actions, action);
 }
 
-bool ActionManager::steppedActionStillListed() const {
-    const Entry* e = stepping_.entry;
-    if (!e || !stepping_.action) return true;
-    if (!e->listed) return false;
-    return e->version == stepping_.version || contains(e->actions, stepping_.action);
-}
+bool ActionManager::steppedActionFoundInList() const { return contains(stepping_.entry->actions, stepping_.action); }
 
 void ActionManager::pauseTarget(Node* target) {
     if (Entry* e = find(target)) e->paused = true;
@@ -137,11 +132,13 @@ void ActionManager::stepEntry(Entry& e, float dt) {
     for (size_t i = 0;; ++i) {
         const std::vector<RefPtr<Action>>& list = snapshotTaken_ ? snapshot_ : e.actions;
         if (i >= list.size()) break;
-        RefPtr<Action> a = list[i];
+        // No reference of its own: the list holds the action, and a change to the list while it
+        // steps first copies the list into the snapshot, which holds it to the end of this turn.
+        Action* a = list[i].get();
         // Skip actions an earlier step stopped (a callback may stop its node's actions).
-        if (snapshotTaken_ && !contains(e.actions, a.get())) continue;
+        if (snapshotTaken_ && !contains(e.actions, a)) continue;
         if (e.paused) break;
-        stepping_.action = a.get();
+        stepping_.action = a;
         stepping_.version = e.version;
         a->step(dt);
         if (!a->isDone()) continue;
@@ -149,6 +146,8 @@ void ActionManager::stepEntry(Entry& e, float dt) {
         auto it = std::find(e.actions.begin(), e.actions.end(), a);
         if (it == e.actions.end()) continue;
         if (!snapshotTaken_) --i;  // the next action moves into this place
+        // Released once the list is whole again: its destructor may change this very list.
+        RefPtr<Action> finished = std::move(*it);
         e.actions.erase(it);
         ++e.version;
         dropIfEmpty(e.target);

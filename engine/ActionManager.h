@@ -31,8 +31,12 @@ public:
     // Whether this action is the one update() is stepping right now.
     bool isStepping(const Action* action) const { return action && stepping_.action == action; }
     // Whether the action being stepped is still in its node's list (a callback it ran may have
-    // removed it). True when nothing is being stepped.
-    bool steppedActionStillListed() const;
+    // removed it). True when nothing is being stepped. Cheap while the list is unchanged.
+    bool steppedActionStillListed() const {
+        const Entry* e = stepping_.entry;
+        if (!e || !stepping_.action) return true;
+        return e->listed && (e->version == stepping_.version || steppedActionFoundInList());
+    }
 
 private:
     struct Entry {
@@ -53,6 +57,7 @@ private:
     void stepEntry(Entry& e, float dt);
     // Call before changing an entry's list: the entry being stepped keeps its list as it was.
     void willChange(const Entry& e);
+    bool steppedActionFoundInList() const;
 
     // Iteration order is the order targets first got an action; the index makes lookups cheap.
     // Entries leave the list only at the start of update(), so stepping holds plain pointers.

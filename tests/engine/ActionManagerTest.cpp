@@ -92,4 +92,29 @@ TEST_F(ActionManagerTest, ResetFromInsideAStepEndsTheFrameSafely) {
     EXPECT_EQ(journal.joined(), "again start, again 1, again stop") << "the manager works on after it";
 }
 
+// The manager alone holds a finished action; it lets go only once the node's list is whole
+// again, since what the action held may, on its release, change that very list.
+TEST_F(ActionManagerTest, AFinishedActionsReleaseMayStopItsNodesActions) {
+    struct StopsOnRelease : Ref {
+        Node* node;
+        explicit StopsOnRelease(Node* n) : node(n) {}
+        ~StopsOnRelease() override { node->stopAllActions(); }
+    };
+    Journal journal;
+    Node* n = addNode();
+    RefPtr<StopsOnRelease> holder(makeAutoreleased<StopsOnRelease>(n));
+    n->runAction(ProbeAction::create(3 * kFrame, "before", &journal));
+    n->runAction(CallFunc::create([held = holder] { (void)held; }));
+    n->runAction(ProbeAction::create(3 * kFrame, "after", &journal));
+    holder.reset();
+    AutoreleasePool::drain();  // now the call, and through it the holder, live in the list alone
+    journal.events.clear();
+    frame();
+    EXPECT_EQ(journal.joined(), "before 0.33") << "the call's release stopped the rest in its frame";
+    EXPECT_EQ(n->numberOfRunningActions(), 0u);
+    journal.events.clear();
+    frames(3);
+    EXPECT_EQ(journal.joined(), "");
+}
+
 }  // namespace
