@@ -57,6 +57,7 @@ void Sprite::setTextureRect(const Rect& rect) {
 
 void Sprite::setSpriteFrame(SpriteFrame* frame) {
     frame_ = frame;
+    quadDirty_ = true;
     setContentSize(frame ? frame->getOriginalSize() : Size());
 }
 
@@ -100,10 +101,18 @@ void Sprite::quadInNodeSpace(Vec2 pos[4], Vec2 uv[4]) const {
     }
 }
 
+const Sprite::Quad& Sprite::quad() {
+    if (quadDirty_ || quadSize_ != getContentSize()) {
+        quadInNodeSpace(quad_.pos, quad_.uv);
+        quadSize_ = getContentSize();
+        quadDirty_ = false;
+    }
+    return quad_;
+}
+
 void Sprite::draw(Renderer& r, const AffineTransform& toWorld, float opacity) {
     if (!frame_ || opacity <= 0) return;
-    Vec2 pos[4], uv[4];
-    quadInNodeSpace(pos, uv);
+    const Quad& q = quad();
     Color4B c;
     bool premultiply = blend_.src == BlendFactor::One || blend_.src == BlendFactor::Zero;
     float k = premultiply ? opacity : 1.0f;
@@ -112,7 +121,7 @@ void Sprite::draw(Renderer& r, const AffineTransform& toWorld, float opacity) {
     c.b = static_cast<uint8_t>(color_.b * k);
     c.a = static_cast<uint8_t>(255 * opacity);
     Vertex v[4];
-    for (int i = 0; i < 4; ++i) v[i] = Vertex{toWorld.apply(pos[i]), c, uv[i]};
+    for (int i = 0; i < 4; ++i) v[i] = Vertex{toWorld.apply(q.pos[i]), c, q.uv[i]};
     r.drawQuad(frame_->getTexture(), v, blend_);
 }
 

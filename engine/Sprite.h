@@ -29,8 +29,14 @@ public:
     SpriteFrame* getSpriteFrame() const { return frame_.get(); }
     bool isFrameDisplayed(SpriteFrame* frame) const;
 
-    void setFlipX(bool f) { flipX_ = f; }
-    void setFlipY(bool f) { flipY_ = f; }
+    void setFlipX(bool f) {
+        flipX_ = f;
+        quadDirty_ = true;
+    }
+    void setFlipY(bool f) {
+        flipY_ = f;
+        quadDirty_ = true;
+    }
     bool isFlipX() const { return flipX_; }
     bool isFlipY() const { return flipY_; }
     void setBlendFunc(const BlendFunc& b) { blend_ = b; }
@@ -41,10 +47,20 @@ public:
     void quadInNodeSpace(Vec2 pos[4], Vec2 uv[4]) const;
 
 private:
+    struct Quad {
+        Vec2 pos[4], uv[4];
+    };
+    // The quad as last drawn: frames and pictures do not change, so it is worked out anew only
+    // when the frame, a flip or the content size (which flips mirror in) changed.
+    const Quad& quad();
+
     RefPtr<SpriteFrame> frame_;
     bool flipX_ = false;
     bool flipY_ = false;
+    bool quadDirty_ = true;
     BlendFunc blend_ = BlendFunc::normal();
+    Size quadSize_;
+    Quad quad_;
 };
 
 }  // namespace engine
