@@ -31,18 +31,18 @@ Sequence* Sequence::createWithTwoActions(FiniteTimeAction* first, FiniteTimeActi
 
 Sequence::Sequence(const std::vector<FiniteTimeAction*>& actions) : ActionInterval(0) {
     float sum = 0;
+    steps_.reserve(actions.size());
     for (FiniteTimeAction* a : actions) {
         if (!a) continue;
-        actions_.emplace_back(a);
         sum += durationOf(a);
-        ends_.push_back(sum);
+        steps_.push_back(Step{RefPtr<FiniteTimeAction>(a), sum});
     }
     duration_ = sum;
 }
 
 Sequence* Sequence::clone() const {
     std::vector<FiniteTimeAction*> copies;
-    for (const auto& p : actions_) copies.push_back(p->clone());
+    for (const auto& p : steps_) copies.push_back(p.action->clone());
     return create(copies);
 }
 
@@ -51,8 +51,8 @@ void Sequence::startWithTarget(Node* target) {
     current_ = 0;
     currentStarted_ = false;
     currentEnded_ = false;
-    if (target && !actions_.empty()) {
-        actions_[0]->startWithTarget(target);
+    if (target && !steps_.empty()) {
+        steps_[0].action->startWithTarget(target);
         currentStarted_ = true;
     }
 }
@@ -63,14 +63,14 @@ void Sequence::step(float dt) {
 }
 
 void Sequence::update(float t) {
-    if (!target_ || actions_.empty()) return;
-    const size_t last = actions_.size() - 1;
+    if (!target_ || steps_.empty()) return;
+    const size_t last = steps_.size() - 1;
     const float time = t * duration_;
-    auto reached = [&](size_t i) { return t >= 1 || time + kSlack >= ends_[i]; };
+    auto reached = [&](size_t i) { return t >= 1 || time + kSlack >= steps_[i].end; };
 
     // Finish, in order, every action whose end has come.
     while (current_ < last && reached(current_)) {
-        FiniteTimeAction* inner = actions_[current_].get();
+        FiniteTimeAction* inner = steps_[current_].action.get();
         if (!currentStarted_) {
             inner->startWithTarget(target_);
             currentStarted_ = true;
@@ -86,7 +86,7 @@ void Sequence::update(float t) {
         currentEnded_ = false;
     }
 
-    FiniteTimeAction* inner = actions_[current_].get();
+    FiniteTimeAction* inner = steps_[current_].action.get();
     if (!currentStarted_) {
         inner->startWithTarget(target_);
         currentStarted_ = true;
@@ -105,11 +105,11 @@ void Sequence::update(float t) {
     } else if (current_ == last) {
         local = 1 - (1 - t) * (duration_ / d);  // exactly 1 at t == 1
     } else {
-        local = (time - (current_ > 0 ? ends_[current_ - 1] : 0)) / d;
+        local = (time - (current_ > 0 ? steps_[current_ - 1].end : 0)) / d;
     }
     if (current_ > 0) {
         // An action whose start falls on this step starts at 0, not at the float noise past it.
-        if (t < 1 && time - ends_[current_ - 1] < kSlack) local = 0;
+        if (t < 1 && time - steps_[current_ - 1].end < kSlack) local = 0;
         local = std::max(local, 0.0f);
     }
     if (current_ < last) local = std::min(local, 1.0f);
@@ -117,7 +117,7 @@ void Sequence::update(float t) {
 }
 
 void Sequence::stop() {
-    if (currentStarted_ && current_ < actions_.size()) actions_[current_]->stop();
+    if (currentStarted_ && current_ < steps_.size()) steps_[current_].action->stop();
     currentStarted_ = false;
     ActionInterval::stop();
 }

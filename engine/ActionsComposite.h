@@ -30,8 +30,11 @@ public:
     Sequence* clone() const override;
 
 private:
-    std::vector<RefPtr<FiniteTimeAction>> actions_;
-    std::vector<float> ends_;  // running sum of durations
+    struct Step {
+        RefPtr<FiniteTimeAction> action;
+        float end;  // running sum of durations
+    };
+    std::vector<Step> steps_;  // one block: each frame reads an action and its end together
     size_t current_ = 0;
     bool currentStarted_ = false;
     bool currentEnded_ = false;  // got update(1)
