@@ -40,7 +40,7 @@ void Scheduler::schedule(Node* target, const CallbackKey& key, std::function<voi
     timers_.push_back(std::move(t));
 }
 
-void Scheduler::removeTimer(const std::shared_ptr<Timer>& t) {
+void Scheduler::removeTimer(Timer* t) {
     if (!t->alive) return;
     t->alive = false;
     compactPending_ = true;
@@ -57,7 +57,7 @@ void Scheduler::compact() {
 }
 
 void Scheduler::unschedule(Node* target, const CallbackKey& key) {
-    if (auto t = find(target, key)) removeTimer(t);
+    if (auto t = find(target, key)) removeTimer(t.get());
 }
 
 void Scheduler::unscheduleAll(Node* target) {
@@ -117,8 +117,13 @@ void Scheduler::tickUpdates(float dt) {
 
 void Scheduler::tickTimers(float dt) {
     compact();
-    tickTimers_.assign(timers_.begin(), timers_.end());
-    for (auto& t : tickTimers_) {
+    // The list only grows during a tick (removals just mark timers dead), so the timers there at
+    // its start are the first `count`; what a callback schedules waits for the next tick. A reset
+    // ends the tick.
+    const unsigned generation = generation_;
+    const size_t count = timers_.size();
+    for (size_t i = 0; i < count && i < timers_.size() && generation == generation_; ++i) {
+        Timer* t = timers_[i].get();
         if (!t->alive || t->paused) continue;
         t->elapsed += dt;
         float due = t->inDelay ? t->delay : t->interval;
@@ -129,14 +134,15 @@ void Scheduler::tickTimers(float dt) {
         bool last = t->remaining != kRepeatForever && --t->remaining == 0;
         // A last firing leaves the table first, so the callback can schedule itself anew.
         if (last) removeTimer(t);
-        // The timer stays alive through this list even if the call unschedules it.
+        // The timer and its node stay alive through the call, even if it unschedules or resets.
+        std::shared_ptr<Timer> firing = timers_[i];
         RefPtr<Node> keep(t->target);
         t->fn(passed);
     }
-    tickTimers_.clear();
 }
 
 void Scheduler::reset() {
+    ++generation_;
     for (auto& t : timers_) t->alive = false;
     for (auto& u : updaters_) u->alive = false;
     timers_.clear();

@@ -51,7 +51,7 @@ private:
         bool alive = true;
     };
     std::shared_ptr<Timer> find(const Node* target, const CallbackKey& key) const;
-    void removeTimer(const std::shared_ptr<Timer>& t);
+    void removeTimer(Timer* t);
     void compact();
 
     // Firing order is scheduling order; the per-target index keeps lookups off the whole list.
@@ -60,8 +60,8 @@ private:
     std::vector<std::shared_ptr<Updater>> updaters_;
     std::unordered_map<const Node*, std::shared_ptr<Updater>> updaterOf_;
     bool compactPending_ = false;
+    unsigned generation_ = 0;  // bumped by reset()
     // Reused each frame so ticking allocates nothing.
-    std::vector<std::shared_ptr<Timer>> tickTimers_;
     std::vector<std::shared_ptr<Updater>> tickUpdaters_;
 };
 

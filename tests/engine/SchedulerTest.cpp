@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/ActionsComposite.h"
@@ -164,6 +166,58 @@ TEST_F(Timers, FrameOrderIsActionsUpdatesTimers) {
         {DelayTime::create(1.0f / 60), CallFunc::create([&] { order.push_back("action"); })})));
     frames(2);
     EXPECT_EQ(order, (std::vector<std::string>{"action", "update", "timer", "action", "update", "timer"}));
+}
+
+// A tick fires the timers that were there when it began: what a callback schedules waits for the
+// next tick, what it unschedules does not fire, and a reset ends the tick with the caller intact.
+TEST_F(Timers, ATickFiresWhatWasThereWhenItBegan) {
+    struct Case {
+        const char* name;
+        std::function<void(Node*, std::vector<std::string>*)> firstCall;
+        std::vector<std::string> firstTick, secondTick;
+    };
+    auto note = [](std::vector<std::string>* log, const char* what) {
+        return [log, what](float) { log->push_back(what); };
+    };
+    const std::vector<Case> cases = {
+        {"schedules a new timer",
+         [note](Node* n, std::vector<std::string>* log) { n->schedule(CallbackKey("new"), note(log, "new"), 0); },
+         {"first", "back", "later"},
+         {"first", "later", "new"}},
+        {"unschedules a later timer",
+         [](Node* n, std::vector<std::string>*) { n->unschedule(CallbackKey("later")); },
+         {"first", "back"},
+         {"first"}},
+        {"resets and schedules anew",
+         [note](Node* n, std::vector<std::string>* log) {
+             Scheduler::shared().reset();
+             n->schedule(CallbackKey("new"), note(log, "new"), 0);
+         },
+         {"first", "back"},
+         {"new"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Node* n = Node::create();
+        scene->addChild(n);
+        std::vector<std::string> log;
+        bool called = false;
+        // Uses what it holds after the call it makes, so it must outlive an unschedule or reset.
+        n->schedule(CallbackKey("first"), [&log, &called, &c, n](float) {
+            log.push_back("first");
+            if (called) return;
+            called = true;
+            c.firstCall(n, &log);
+            log.push_back("back");
+        }, 0);
+        n->schedule(CallbackKey("later"), note(&log, "later"), 0);
+        frames(1);
+        EXPECT_EQ(log, c.firstTick);
+        log.clear();
+        frames(1);
+        EXPECT_EQ(log, c.secondTick);
+        n->removeFromParent();
+    }
 }
 
 }  // namespace
