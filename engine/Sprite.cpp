@@ -120,8 +120,9 @@ void Sprite::draw(Renderer& r, const AffineTransform& toWorld, float opacity) {
     c.g = static_cast<uint8_t>(color_.g * k);
     c.b = static_cast<uint8_t>(color_.b * k);
     c.a = static_cast<uint8_t>(255 * opacity);
-    Vertex v[4];
-    for (int i = 0; i < 4; ++i) v[i] = Vertex{toWorld.apply(q.pos[i]), c, q.uv[i]};
+    // Built in place: a default-made array would be cleared first, four vertices each frame.
+    const Vertex v[4] = {Vertex{toWorld.apply(q.pos[0]), c, q.uv[0]}, Vertex{toWorld.apply(q.pos[1]), c, q.uv[1]},
+                         Vertex{toWorld.apply(q.pos[2]), c, q.uv[2]}, Vertex{toWorld.apply(q.pos[3]), c, q.uv[3]}};
     r.drawQuad(frame_->getTexture(), v, blend_);
 }
 
