@@ -239,6 +239,11 @@ void Node::visit(Renderer& r, const AffineTransform& parentToWorld, float parent
     AffineTransform toWorld = parentToWorld.after(nodeToParentTransform());
     (void)parentOpacity;  // opacity does not cascade
     float opacity = opacity_ / 255.0f;
+    if (children_.empty()) {  // most nodes drawn are leaves
+        draw(r, toWorld, opacity);
+        drawAfterChildren(r, toWorld, opacity);
+        return;
+    }
     // Siblings lie apart in memory; fetching the next one while this one draws hides most of the wait.
     auto visitChild = [&](size_t i) {
         if (i + 1 < children_.size()) __builtin_prefetch(children_[i + 1]);
