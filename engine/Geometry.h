@@ -1,5 +1,6 @@
 #pragma once
 #include <cmath>
+#include <limits>
 
 namespace engine {
 
@@ -79,6 +80,32 @@ inline float degreesToRadians(float deg) { return deg * 3.14159265358979323846f 
 
 // Sine and cosine of an angle in degrees, exact at every multiple of 90 (a node turned a quarter
 // stays pixel-aligned) and within a float's rounding of sincosf elsewhere, however large the angle.
-void sinCosDegrees(float degrees, float* sine, float* cosine);
+// Inline: every turned node works it out each frame it moves.
+inline void sinCosDegrees(float degrees, float* sine, float* cosine) {
+    double d = degrees;
+    if (!(std::fabs(d) < 1e9)) {
+        if (!std::isfinite(d)) {
+            *sine = *cosine = std::numeric_limits<float>::quiet_NaN();
+            return;
+        }
+        d = std::fmod(d, 360.0);  // exact
+    }
+    // The nearest quarter turn, rounded by the float unit itself (no library call): what is left
+    // lies within 45 degrees and is exact in double, so multiples of 90 leave exactly 0.
+    constexpr double kRound = 6755399441055744.0;  // 1.5 * 2^52
+    const double quarter = (d * (1.0 / 90.0) + kRound) - kRound;
+    const double x = (d - quarter * 90.0) * (3.14159265358979323846 / 180.0);
+    const double x2 = x * x, x4 = x2 * x2;
+    // Taylor series to x^9 and x^10, below 2e-9 off on [-pi/4, pi/4] (far under a float's step),
+    // summed in pairs so the terms do not wait on each other one by one.
+    const double s = x * ((1 - x2 * (1.0 / 6)) + x4 * ((1.0 / 120 - x2 * (1.0 / 5040)) + x4 * (1.0 / 362880)));
+    const double c = (1 - x2 * 0.5) + x4 * ((1.0 / 24 - x2 * (1.0 / 720)) + x4 * (1.0 / 40320 - x2 * (1.0 / 3628800)));
+    switch (static_cast<long long>(quarter) & 3) {
+        case 0: *sine = static_cast<float>(s); *cosine = static_cast<float>(c); break;
+        case 1: *sine = static_cast<float>(c); *cosine = static_cast<float>(-s); break;
+        case 2: *sine = static_cast<float>(-s); *cosine = static_cast<float>(-c); break;
+        default: *sine = static_cast<float>(-c); *cosine = static_cast<float>(s); break;
+    }
+}
 
 }  // namespace engine
