@@ -114,6 +114,11 @@ uint32_t Random::arc4randomUniform(uint32_t n) {
     return r % n;
 }
 
+int Random::arc4randomBelow(int count) {
+    const uint32_t r = arc4random();
+    return count > 0 ? static_cast<int>(r % static_cast<uint32_t>(count)) : 0;
+}
+
 int Random::rand() {
     State& s = state();
     if (!s.randScript.empty()) {

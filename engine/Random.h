@@ -19,6 +19,9 @@ public:
     // 0 when n == 0; otherwise uniform in [0, n). A queued value v below the largest multiple
     // of n gives v % n, so tests can queue the index they want directly.
     static uint32_t arc4randomUniform(uint32_t n);
+    // One draw, taken modulo count (no redraw, so a queued value v gives v % count): the games'
+    // plain pick of an index. 0 when count is 0 or less, the draw still taken.
+    static int arc4randomBelow(int count);
     static int rand();
 
     static void seedArc4(uint64_t seed);

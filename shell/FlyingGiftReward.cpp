@@ -149,8 +149,7 @@ void FlyingGiftReward::fly(engine::MenuItem* gift, const engine::Size& visible) 
 void FlyingGiftReward::land() { landingSoundId_ = engine::AudioEngine::shared().playEffect(profile_.landingSound); }
 
 int FlyingGiftReward::stickerNumber(const engine::MenuItem* gift) const {
-    if (profile_.stickerKinds > 0)
-        return static_cast<int>(engine::Random::arc4random() % static_cast<uint32_t>(profile_.stickerKinds)) + 1;
+    if (profile_.stickerKinds > 0) return engine::Random::arc4randomBelow(profile_.stickerKinds) + 1;
     return gift->getTag();
 }
 

@@ -14,7 +14,7 @@ constexpr int kEnglishOnlyCheer = 3;
 
 bool english() { return engine::KeyValueStore::shared().getBool("EN"); }
 
-int oneOf(int n) { return static_cast<int>(engine::Random::arc4random() % static_cast<uint32_t>(n)) + 1; }
+int oneOf(int n) { return engine::Random::arc4randomBelow(n) + 1; }
 
 void play(const std::string& sound) { engine::AudioEngine::shared().playEffect(sound); }
 

@@ -110,9 +110,8 @@ ArrangeNumbersGame::ArrangeNumbersGame(int gameId, const ArrangeNumbersProfile& 
         for (float x : profile.placeXs) places.emplace_back(left + x, y);
     FreeSlots free(static_cast<int>(places.size()));
     for (int j = 1; j <= profile.slots; ++j) {
-        const int place = free.take(
-            [&] { return static_cast<int>(engine::Random::arc4random() % static_cast<uint32_t>(places.size())); },
-            "ArrangeNumbersGame places");
+        const int place = free.take([&] { return engine::Random::arc4randomBelow(static_cast<int>(places.size())); },
+                                    "ArrangeNumbersGame places");
         const int number = start_ + profile.step * j;
         DragPiece* card =
             addPiece(Sulo_Utilities::append("sq", number, ".png"), places[static_cast<size_t>(place)], number);

@@ -32,9 +32,7 @@ std::vector<engine::Vec2> itemPlaces(const engine::Size& size) {
 SortNumbersGame::SortNumbersGame(int gameId, const SortNumbersProfile& profile)
     : DragPieces(SetId::Numbers, gameId, DragPiecesProfile::numbers(kItemScale, std::nullopt, kHitFactor)) {
     const int highest = profile.highest;
-    const auto draw = [highest] {
-        return static_cast<int>(engine::Random::arc4random() % static_cast<uint32_t>(highest)) + 1;
-    };
+    const auto draw = [highest] { return engine::Random::arc4randomBelow(highest) + 1; };
     numbers_ = DrawAgain::distinct(kNumbers, draw, 1, highest, "SortNumbersGame numbers");
     const std::vector<int> order = DrawAgain::distinct(
         kNumbers, draw, [this](int v) { return std::find(numbers_.begin(), numbers_.end(), v) != numbers_.end(); }, 1,

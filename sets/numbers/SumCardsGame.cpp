@@ -89,9 +89,8 @@ void SumCardsGame::dealCards() {
     FreeSlots free(places);
     const float middle = visibleSize().width / 2;
     for (size_t i = 0; i < numbers.size(); ++i) {
-        const int place = free.take(
-            [places] { return static_cast<int>(engine::Random::arc4random() % static_cast<uint32_t>(places)); },
-            "SumCardsGame places");
+        const int place =
+            free.take([places] { return engine::Random::arc4randomBelow(places); }, "SumCardsGame places");
         const int tag = numbers[i] + (layout.rows > 1 ? kTagStep * static_cast<int>(i) : 0);
         DragPiece* card =
             addPiece(Sulo_Utilities::append("sq", numbers[i], ".png"),

@@ -177,4 +177,21 @@ TEST_F(RandomTest, UniformMapsScriptedValuesAndRedrawsTheBiasedTop) {
     EXPECT_GT(Random::scriptedArc4Remaining(), 0u);
 }
 
+// The games' pick keeps the plain modulo, top of the range included, one draw each, and an
+// empty range gives 0 rather than dividing by zero.
+TEST_F(RandomTest, BelowTakesOneDrawModuloTheCount) {
+    struct Case {
+        uint32_t queued;
+        int count;
+        int expected;
+    };
+    const Case cases[] = {{7, 10, 7}, {13, 10, 3}, {0xFFFFFFFFu, 10, 5}, {0xFFFFFFFFu, 1, 0}, {5, 0, 0}, {5, -3, 0}};
+    for (const Case& c : cases) {
+        Random::scriptArc4({c.queued, 42});
+        EXPECT_EQ(Random::arc4randomBelow(c.count), c.expected) << c.queued << " % " << c.count;
+        EXPECT_EQ(Random::scriptedArc4Remaining(), 1u) << c.count;
+        Random::clearScripts();
+    }
+}
+
 }  // namespace

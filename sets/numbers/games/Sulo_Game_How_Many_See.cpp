@@ -31,8 +31,6 @@ constexpr float kButtonsHeight = 100;
 constexpr float kWordAfterQuestion = 0.9f;
 constexpr float kEndAfterWord = 1;
 
-int drawBelow(int count) { return static_cast<int>(engine::Random::arc4random() % static_cast<uint32_t>(count)); }
-
 // How long each language's "count_all.mp3" runs before the shapes' word; a language without a
 // row hears no word.
 const LanguageDelays& wordDelays() {
@@ -53,15 +51,16 @@ engine::Scene* Sulo_Game_How_Many_See::scene() {
 
 Sulo_Game_How_Many_See::Sulo_Game_How_Many_See()
     : OverlayGame(SetId::Numbers, kGameId),
-      asked_(drawBelow(NumbersShapes::kCount) + 1),
-      other_(DrawAgain::until([] { return drawBelow(NumbersShapes::kCount) + 1; }, [this](int d) { return d != asked_; },
-                              1, NumbersShapes::kCount, "Sulo_Game_How_Many_See other shape")),
-      count_(drawBelow(kMostAsked - kFewestAsked + 1) + kFewestAsked),
+      asked_(engine::Random::arc4randomBelow(NumbersShapes::kCount) + 1),
+      other_(DrawAgain::until([] { return engine::Random::arc4randomBelow(NumbersShapes::kCount) + 1; },
+                              [this](int d) { return d != asked_; }, 1, NumbersShapes::kCount,
+                              "Sulo_Game_How_Many_See other shape")),
+      count_(engine::Random::arc4randomBelow(kMostAsked - kFewestAsked + 1) + kFewestAsked),
       answers_(
           this, [this](engine::MenuItem* button) { wrongAnswer(button); },
           [this](engine::MenuItem* button, const TapAnswers::Find&) { rightAnswer(button); }),
       question_(this) {
-    const auto drawWrong = [] { return drawBelow(kHighestWrong) + 1; };
+    const auto drawWrong = [] { return engine::Random::arc4randomBelow(kHighestWrong) + 1; };
     const int a = DrawAgain::until(drawWrong, [this](int n) { return n != count_; }, 1, kHighestWrong,
                                    "Sulo_Game_How_Many_See first wrong number");
     const int b = DrawAgain::until(drawWrong, [this, a](int n) { return n != count_ && n != a; }, 1, kHighestWrong,
@@ -80,7 +79,8 @@ void Sulo_Game_How_Many_See::placeShapes() {
     FreeSlots cells(kCells);
     for (int i = 0; i < kCells; ++i) {
         const int number = i < count_ ? asked_ : other_;
-        const int cell = cells.take([] { return drawBelow(kCells); }, "Sulo_Game_How_Many_See cells");
+        const int cell =
+            cells.take([] { return engine::Random::arc4randomBelow(kCells); }, "Sulo_Game_How_Many_See cells");
         engine::Sprite* shape = engine::Sprite::create(NumbersShapes::numbered(number).picture);
         shape->setScale(kShapeScale);
         shape->setPosition(cells_[static_cast<size_t>(cell)]);
@@ -93,7 +93,8 @@ void Sulo_Game_How_Many_See::placeShapes() {
 void Sulo_Game_How_Many_See::addButtons(const int (&numbers)[kButtons]) {
     FreeSlots slots(kButtons);
     for (int i = 0; i < kButtons; ++i) {
-        const int slot = slots.take([] { return drawBelow(kButtons); }, "Sulo_Game_How_Many_See buttons");
+        const int slot =
+            slots.take([] { return engine::Random::arc4randomBelow(kButtons); }, "Sulo_Game_How_Many_See buttons");
         const engine::Vec2 at(visibleSize().width / 2 + kButtonStep * static_cast<float>(slot - 1), kButtonsHeight);
         answers_.add(answers_.button(std::to_string(numbers[i]) + ".png", numbers[i], at), i == 0);
     }

@@ -24,8 +24,6 @@ void play(const char* effect) { engine::AudioEngine::shared().playEffect(effect)
 
 std::string balloon(int n) { return Sulo_Utilities::append("ba", n, ".png"); }
 
-int drawUpTo(int highest) { return static_cast<int>(engine::Random::arc4random() % static_cast<uint32_t>(highest)); }
-
 }  // namespace
 
 engine::Scene* Sulo_Game_Replace_Balloon::scene() {
@@ -34,12 +32,12 @@ engine::Scene* Sulo_Game_Replace_Balloon::scene() {
 
 Sulo_Game_Replace_Balloon::Sulo_Game_Replace_Balloon()
     : DragPieces(SetId::Numbers, kGameId, DragPiecesProfile::numbers(1)) {
-    first_ = drawUpTo(kRow) + 1;
-    missing_ = drawUpTo(kRow);
+    first_ = engine::Random::arc4randomBelow(kRow) + 1;
+    missing_ = engine::Random::arc4randomBelow(kRow);
     const int right = missingNumber();
     const std::vector<int> wrong = DrawAgain::distinct(
-        kCandidates - 1, [] { return drawUpTo(kLargestNumber) + 1; }, [right](int v) { return v != right; }, 1,
-        kLargestNumber, "Sulo_Game_Replace_Balloon candidates");
+        kCandidates - 1, [] { return engine::Random::arc4randomBelow(kLargestNumber) + 1; },
+        [right](int v) { return v != right; }, 1, kLargestNumber, "Sulo_Game_Replace_Balloon candidates");
 
     const engine::Size& size = visibleSize();
     for (int i = 0; i < kRow; ++i) {
@@ -61,7 +59,8 @@ Sulo_Game_Replace_Balloon::Sulo_Game_Replace_Balloon()
     const int numbers[kCandidates] = {right, wrong[0], wrong[1]};
     FreeSlots free(kCandidates);
     for (int j = 0; j < kCandidates; ++j) {
-        const int place = free.take([] { return drawUpTo(kCandidates); }, "Sulo_Game_Replace_Balloon places");
+        const int place =
+            free.take([] { return engine::Random::arc4randomBelow(kCandidates); }, "Sulo_Game_Replace_Balloon places");
         addPiece(balloon(numbers[j]),
                  engine::Vec2(size.width / 2 + kCandidateStep * static_cast<float>(place - 1), kCandidatesY),
                  j == 0 ? kRightTag : 0);

@@ -19,8 +19,6 @@ namespace {
 constexpr float kMiddleRowAbove = -35;
 constexpr float kWordAfterQuestion = 1;
 
-int drawBelow(int count) { return static_cast<int>(engine::Random::arc4random() % static_cast<uint32_t>(count)); }
-
 // How long each language's "touch.mp3" runs before the shapes' word; a language without a row
 // hears no word.
 const LanguageDelays& wordDelays() {
@@ -43,11 +41,12 @@ Sulo_Game_Touch_All_The* Sulo_Game_Touch_All_The::create() {
 
 Sulo_Game_Touch_All_The::Sulo_Game_Touch_All_The()
     : OverlayGame(SetId::Numbers, kGameId),
-      asked_(drawBelow(NumbersShapes::kCount)),
-      other_(DrawAgain::until([] { return drawBelow(NumbersShapes::kCount); }, [this](int d) { return d != asked_; },
-                              0, NumbersShapes::kCount - 1, "Sulo_Game_Touch_All_The other shape")),
+      asked_(engine::Random::arc4randomBelow(NumbersShapes::kCount)),
+      other_(DrawAgain::until([] { return engine::Random::arc4randomBelow(NumbersShapes::kCount); },
+                              [this](int d) { return d != asked_; }, 0, NumbersShapes::kCount - 1,
+                              "Sulo_Game_Touch_All_The other shape")),
       answers_(
-          this, drawBelow(kMostAsked - kFewestAsked + 1) + kFewestAsked,
+          this, engine::Random::arc4randomBelow(kMostAsked - kFewestAsked + 1) + kFewestAsked,
           [this](engine::MenuItem* shape) { wrongAnswer(shape); },
           [this](engine::MenuItem* shape, const TapAnswers::Find& find) { rightAnswer(shape, find); }),
       question_(this) {
@@ -56,7 +55,8 @@ Sulo_Game_Touch_All_The::Sulo_Game_Touch_All_The()
     for (int i = 0; i < kCells; ++i) {
         const bool right = i < answers_.needed();
         const int shape = right ? asked_ : other_;
-        const int cell = cells.take([] { return drawBelow(kCells); }, "Sulo_Game_Touch_All_The cells");
+        const int cell =
+            cells.take([] { return engine::Random::arc4randomBelow(kCells); }, "Sulo_Game_Touch_All_The cells");
         // Cells in reading order: the top row first, each row from the left.
         const engine::Vec2 at = middleCell + engine::Vec2(kCellStep * static_cast<float>(cell % kColumns - 1),
                                                           kCellStep * static_cast<float>(1 - cell / kColumns));

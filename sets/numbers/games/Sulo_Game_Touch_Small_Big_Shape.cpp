@@ -17,8 +17,6 @@ namespace {
 // The slots from the visible area's middle: the middle, the right, the left.
 constexpr float kSlotSides[Sulo_Game_Touch_Small_Big_Shape::kSizes] = {0, 1, -1};
 
-int drawBelow(int count) { return static_cast<int>(engine::Random::arc4random() % static_cast<uint32_t>(count)); }
-
 void play(const std::string& sound) { engine::AudioEngine::shared().playEffect(sound); }
 
 }  // namespace
@@ -34,7 +32,7 @@ Sulo_Game_Touch_Small_Big_Shape* Sulo_Game_Touch_Small_Big_Shape::create() {
 Sulo_Game_Touch_Small_Big_Shape::Sulo_Game_Touch_Small_Big_Shape()
     : OverlayGame(SetId::Numbers, kGameId),
       biggest_(AlternatingChoice::take(kKindKey)),
-      shape_(drawBelow(NumbersShapes::kCount)),
+      shape_(engine::Random::arc4randomBelow(NumbersShapes::kCount)),
       answers_(
           this, [this](engine::MenuItem*) { wrongAnswer(); },
           [this](engine::MenuItem* shape, const TapAnswers::Find&) { rightAnswer(shape); }),
@@ -43,7 +41,8 @@ Sulo_Game_Touch_Small_Big_Shape::Sulo_Game_Touch_Small_Big_Shape()
     const int right = biggest_ ? kSizes - 1 : 0;
     FreeSlots slots(kSizes);
     for (int i = 0; i < kSizes; ++i) {
-        const int slot = slots.take([] { return drawBelow(kSizes); }, "Sulo_Game_Touch_Small_Big_Shape slots");
+        const int slot =
+            slots.take([] { return engine::Random::arc4randomBelow(kSizes); }, "Sulo_Game_Touch_Small_Big_Shape slots");
         MenuItemSpriteScale* shape = answers_.button(NumbersShapes::at(shape_).picture, engine::kNoTag,
                                                      middle + engine::Vec2(kSlotStep * kSlotSides[slot], 0));
         shape->setScale(kScales[i]);

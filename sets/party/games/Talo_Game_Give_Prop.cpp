@@ -32,16 +32,15 @@ const std::array<Prop, Talo_Game_Give_Prop::kProps> kPropTable = {{
 
 void play(const std::string& sound) { engine::AudioEngine::shared().playEffect(sound); }
 
-int drawIndex(int count) { return static_cast<int>(engine::Random::arc4random() % static_cast<uint32_t>(count)); }
-
-int drawProp() { return drawIndex(Talo_Game_Give_Prop::kProps) + 1; }
+int drawProp() { return engine::Random::arc4randomBelow(Talo_Game_Give_Prop::kProps) + 1; }
 
 std::string propPicture(int prop) { return Talo_Utilities::append("prop-", prop, ".png"); }
 
 // Never the kid of the last play, kept across restarts.
 int drawKid() {
-    return UnlikeLast::draw(Talo_Game_Give_Prop::kKidKey, [] { return drawIndex(Talo_Game_Give_Prop::kKids) + 1; }, 1,
-                            Talo_Game_Give_Prop::kKids, "Talo_Game_Give_Prop kid");
+    return UnlikeLast::draw(
+        Talo_Game_Give_Prop::kKidKey, [] { return engine::Random::arc4randomBelow(Talo_Game_Give_Prop::kKids) + 1; }, 1,
+        Talo_Game_Give_Prop::kKids, "Talo_Game_Give_Prop kid");
 }
 
 const Prop& propOf(int prop) { return kPropTable[static_cast<size_t>(prop - 1)]; }
@@ -54,7 +53,7 @@ Talo_Game_Give_Prop* Talo_Game_Give_Prop::create() { return engine::makeAutorele
 
 Talo_Game_Give_Prop::Talo_Game_Give_Prop()
     : DragPieces(SetId::Party, kGameId, {}), asked_(drawProp()), question_(this) {
-    const int slot = drawIndex(kProps);
+    const int slot = engine::Random::arc4randomBelow(kProps);
     std::vector<int> props = DrawAgain::distinct(
         kProps - 1, &drawProp, [this](int p) { return p != asked_; }, 1, kProps, "Talo_Game_Give_Prop props");
     props.insert(props.begin() + slot, asked_);

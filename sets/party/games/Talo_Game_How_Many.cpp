@@ -59,9 +59,9 @@ const PartyNumberChoiceProfile kNumbers{
     &SpokenNames::number,
 };
 
-int drawIndex(int count) { return static_cast<int>(engine::Random::arc4random() % static_cast<uint32_t>(count)); }
-
-int drawCount() { return drawIndex(kMost - Talo_Game_How_Many::kFewest + 1) + Talo_Game_How_Many::kFewest; }
+int drawCount() {
+    return engine::Random::arc4randomBelow(kMost - Talo_Game_How_Many::kFewest + 1) + Talo_Game_How_Many::kFewest;
+}
 
 }  // namespace
 
@@ -71,11 +71,11 @@ Talo_Game_How_Many* Talo_Game_How_Many::create() { return engine::makeAutoreleas
 
 Talo_Game_How_Many::Talo_Game_How_Many()
     : OverlayGame(SetId::Party, kGameId),
-      kind_(drawIndex(kKinds)),
+      kind_(engine::Random::arc4randomBelow(kKinds)),
       numbers_(this, kNumbers, [this] { countEnded(); }),
       question_(this) {
-    const int picture = drawIndex(kPictures) + 1;
-    const int right = drawIndex(PartyNumberChoice::kButtons);
+    const int picture = engine::Random::arc4randomBelow(kPictures) + 1;
+    const int right = engine::Random::arc4randomBelow(PartyNumberChoice::kButtons);
     const std::vector<int> counts =
         DrawAgain::distinct(PartyNumberChoice::kButtons, &drawCount, kFewest, kMost, "Talo_Game_How_Many numbers");
     addThings(picture);

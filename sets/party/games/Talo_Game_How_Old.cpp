@@ -54,16 +54,14 @@ const PartyNumberChoiceProfile kNumbers{
     &ageVoice,
 };
 
-int drawIndex(int count) { return static_cast<int>(engine::Random::arc4random() % static_cast<uint32_t>(count)); }
-
 // Four different odd ages from 1 to 9, each drawn again until it fits.
 std::vector<int> drawAges() {
     std::vector<int> ages;
     for (int i = 0; i < PartyNumberChoice::kButtons; ++i)
         ages.push_back(DrawAgain::until(
-            [] { return 1 + drawIndex(kOldest); },
-            [&ages](int n) { return n % 2 == 1 && std::find(ages.begin(), ages.end(), n) == ages.end(); }, 1,
-            kOldest, "Talo_Game_How_Old ages"));
+            [] { return 1 + engine::Random::arc4randomBelow(kOldest); },
+            [&ages](int n) { return n % 2 == 1 && std::find(ages.begin(), ages.end(), n) == ages.end(); }, 1, kOldest,
+            "Talo_Game_How_Old ages"));
     return ages;
 }
 
@@ -75,9 +73,9 @@ Talo_Game_How_Old* Talo_Game_How_Old::create() { return engine::makeAutoreleased
 
 Talo_Game_How_Old::Talo_Game_How_Old()
     : OverlayGame(SetId::Party, kGameId),
-      animal_(drawIndex(kAnimals) + 1),
+      animal_(engine::Random::arc4randomBelow(kAnimals) + 1),
       numbers_(this, kNumbers, [this] { PartySong::sing(getOverlay(), PartySong::Kids::AsTheyAre); }) {
-    const int right = drawIndex(PartyNumberChoice::kButtons);
+    const int right = engine::Random::arc4randomBelow(PartyNumberChoice::kButtons);
     const std::vector<int> ages = drawAges();
 
     engine::Sprite* cake = engine::Sprite::create("cake.png");
@@ -93,7 +91,8 @@ Talo_Game_How_Old::Talo_Game_How_Old()
 }
 
 void Talo_Game_How_Old::addCandles(int age) {
-    const std::string picture = Talo_Utilities::append("can", drawIndex(kCandlePictures) + 1, ".png");
+    const std::string picture =
+        Talo_Utilities::append("can", engine::Random::arc4randomBelow(kCandlePictures) + 1, ".png");
     const float first = std::floor(visibleSize().width / 2 - kCandlesFromMiddle);
     const float middle = visibleSize().height / 2;
     std::vector<engine::Node*> lit;

@@ -28,14 +28,13 @@ constexpr float kLastPartAfterAge = 1.7f;
 
 void play(const std::string& sound) { engine::AudioEngine::shared().playEffect(sound); }
 
-int drawIndex(int count) { return static_cast<int>(engine::Random::arc4random() % static_cast<uint32_t>(count)); }
-
-int drawAge() { return drawIndex(kOldest - kYoungest + 1) + kYoungest; }
+int drawAge() { return engine::Random::arc4randomBelow(kOldest - kYoungest + 1) + kYoungest; }
 
 // Never the slot of the last play, kept across restarts.
 int drawSlot() {
-    return UnlikeLast::draw(Talo_Game_Put_Number::kSlotKey, [] { return drawIndex(Talo_Game_Put_Number::kCandles); },
-                            0, Talo_Game_Put_Number::kCandles - 1, "Talo_Game_Put_Number slot");
+    return UnlikeLast::draw(
+        Talo_Game_Put_Number::kSlotKey, [] { return engine::Random::arc4randomBelow(Talo_Game_Put_Number::kCandles); },
+        0, Talo_Game_Put_Number::kCandles - 1, "Talo_Game_Put_Number slot");
 }
 
 // A language the table lacks waits its most common delay.
@@ -80,7 +79,7 @@ Talo_Game_Put_Number::Talo_Game_Put_Number()
     cake_->setPosition(visibleSize().width / 2 + kCakeRightOfMiddle,
                        cake_->getContentSize().height / 2 + kCakeAboveBottom);
     addChild(cake_);
-    robot_ = drawIndex(kRobots) + 1;
+    robot_ = engine::Random::arc4randomBelow(kRobots) + 1;
     engine::Sprite* robot = engine::Sprite::create(Talo_Utilities::append("robot-", robot_, ".png"));
     robot->setScale(kRobotScale);
     robot->setPosition(visibleSize().width / 2 - kRobotLeftOfMiddle, cake_->getPositionY() + kRobotAboveCake);

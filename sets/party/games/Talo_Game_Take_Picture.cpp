@@ -59,9 +59,7 @@ const std::array<Side, Talo_Game_Take_Picture::kCameras> kSides = {{
     {"Take a picture with the right camera!", "take_picture_right", "right.mp3", "picture_right.mp3"},
 }};
 
-int drawIndex(int count) { return static_cast<int>(engine::Random::arc4random() % static_cast<uint32_t>(count)); }
-
-int drawKid() { return drawIndex(Talo_Game_Take_Picture::kKidPictures) + 1; }
+int drawKid() { return engine::Random::arc4randomBelow(Talo_Game_Take_Picture::kKidPictures) + 1; }
 
 void play(const std::string& sound) { engine::AudioEngine::shared().playEffect(sound); }
 
@@ -87,8 +85,9 @@ Talo_Game_Take_Picture::Talo_Game_Take_Picture()
     addChild(booth_);
     addKids();
     takeSnapshot();
-    right_ = UnlikeLast::draw(kLastCamera, [] { return drawIndex(kCameras); }, 0, kCameras - 1,
-                              "Talo_Game_Take_Picture camera");
+    right_ = UnlikeLast::draw(
+        kLastCamera, [] { return engine::Random::arc4randomBelow(kCameras); }, 0, kCameras - 1,
+        "Talo_Game_Take_Picture camera");
     addCameras();
 }
 
@@ -103,7 +102,8 @@ void Talo_Game_Take_Picture::addKids() {
         booth_->addChild(kid, kKidZ);
     }
     for (size_t i = 0; i < 2; ++i) {
-        const Prop& prop = kProps[static_cast<size_t>(drawIndex(static_cast<int>(kProps.size())))];
+        const Prop& prop =
+            kProps[static_cast<size_t>(engine::Random::arc4randomBelow(static_cast<int>(kProps.size())))];
         engine::Sprite* sprite = engine::Sprite::create(prop.picture);
         sprite->setPosition(engine::Vec2(xs[i], kKidsY) + prop.onKid);
         booth_->addChild(sprite, kPropZ);

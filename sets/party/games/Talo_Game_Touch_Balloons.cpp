@@ -24,8 +24,6 @@ constexpr float kRowStep = 165;
 constexpr float kColourAfterQuestion = 1.5f;
 constexpr float kLastPartAfterColour = 0.6f;
 
-int drawIndex(int count) { return static_cast<int>(engine::Random::arc4random() % static_cast<uint32_t>(count)); }
-
 void play(const std::string& sound) { engine::AudioEngine::shared().playEffect(sound); }
 
 std::string balloonPicture(int colour, const char* kind) {
@@ -51,7 +49,7 @@ Talo_Game_Touch_Balloons::Talo_Game_Touch_Balloons()
     const std::vector<int> colours =
         DrawAgain::distinct(kColoursShown, &PartyColours::draw, 1, kColours, "Talo_Game_Touch_Balloons colours");
     std::copy(colours.begin(), colours.end(), colours_.begin());
-    target_ = colours_[static_cast<size_t>(drawIndex(kColoursShown))];
+    target_ = colours_[static_cast<size_t>(engine::Random::arc4randomBelow(kColoursShown))];
     answers_.setNeeded(kPerColour);
 
     // Places 0 to 3 hold the first colour, 4 to 7 the second, 8 to 11 the third; each balloon
@@ -60,7 +58,8 @@ Talo_Game_Touch_Balloons::Talo_Game_Touch_Balloons()
     const float x0 = std::floor(visibleSize().width / 2 - kGridFromMiddle);
     const float y0 = std::floor(visibleSize().height - kTopRowBelowTop);
     for (int i = 0; i < kBalloons; ++i) {
-        const int place = places.take([] { return drawIndex(kBalloons); }, "Talo_Game_Touch_Balloons places");
+        const int place =
+            places.take([] { return engine::Random::arc4randomBelow(kBalloons); }, "Talo_Game_Touch_Balloons places");
         const int colour = colours_[static_cast<size_t>(place / kPerColour)];
         const std::string picture = balloonPicture(colour, "a");
         MenuItemSpriteScale* balloon =
